@@ -56,7 +56,6 @@ private:
     void ForEachRunning(Hook hook);
     void StartNewComponents();
     void Sweep();
-    static void Free(SceneObject* object);
 
     std::vector<SceneObject*> m_roots;
     std::string m_activeScene = "Boot";
