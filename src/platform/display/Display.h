@@ -1,8 +1,7 @@
 #pragma once
 
-#include "platform/math/Rect.h"
+#include "platform/math/Vector.h"
 
-#include <optional>
 #include <string>
 
 namespace sorrelwick {
@@ -20,9 +19,6 @@ public:
 
     virtual std::string Clipboard() const = 0;
     virtual void SetClipboard(const std::string& text) = 0;
-
-    /// Turns typing and the input method on for a field at that place of the logical screen, or off.
-    virtual void SetTextInput(std::optional<Rect> field) = 0;
 };
 
 } // namespace sorrelwick

@@ -11,7 +11,6 @@ public:
     static OffscreenDisplay& Install(int width = 1080, int height = 1920);
 
     void Resize(int width, int height);
-    bool IsTextInputOn() const { return m_isTextInputOn; }
 
     Vector2 PixelSize() const override { return m_size; }
     /// That of a phone 2.7 inches wide.
@@ -19,12 +18,10 @@ public:
     int RefreshRate() const override { return 60; }
     std::string Clipboard() const override { return m_clipboard; }
     void SetClipboard(const std::string& text) override { m_clipboard = text; }
-    void SetTextInput(std::optional<Rect> field) override { m_isTextInputOn = field.has_value(); }
 
 private:
     Vector2 m_size;
     std::string m_clipboard;
-    bool m_isTextInputOn = false;
 };
 
 } // namespace sorrelwick

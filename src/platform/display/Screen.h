@@ -30,10 +30,6 @@ public:
     static std::string Clipboard();
     static void SetClipboard(const std::string& text);
 
-    /// Turns typing on; the input method shows its candidates beside `field`.
-    static void StartTextInput(Rect field = {});
-    static void StopTextInput();
-
     /// An opaque picture of a part of the screen as it stands now, one texel to each of the screen's pixels.
     static std::shared_ptr<Texture> ReadPixels(Rect area);
     /// A picture of the whole screen at the display's real resolution.

@@ -19,7 +19,8 @@ struct Insets {
 
 /// A part of a texture, one texel to the canvas unit. Shared by `std::shared_ptr`, and not changed once
 /// shown.
-struct Sprite {
+class Sprite {
+public:
     std::shared_ptr<Texture> texture;
     /// In texels from the bottom left.
     Rect rect;
@@ -29,8 +30,8 @@ struct Sprite {
     std::string name;
 
     /// The whole of a texture; null for a null texture.
-    static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture> texture, Insets border = {},
-                                          std::string name = {});
+    static std::shared_ptr<const Sprite> Create(std::shared_ptr<Texture> texture, Insets border = {},
+                                                std::string name = {});
 };
 
 } // namespace sorrelwick

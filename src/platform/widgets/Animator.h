@@ -14,7 +14,7 @@ struct AnimationClip {
     float duration = 1;
     bool loops = true;
     /// Shown in turn by the object's image.
-    std::vector<std::shared_ptr<Sprite>> frames;
+    std::vector<std::shared_ptr<const Sprite>> frames;
     /// How much the object swells at the middle of the clip: 0.1 is a tenth.
     float pulse = 0;
     /// Degrees turned over the clip, anticlockwise.

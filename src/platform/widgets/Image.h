@@ -12,12 +12,12 @@ enum class FillDirection { Right, Left, Up, Down, Clockwise, Anticlockwise };
 /// Shows a sprite, as nine slices if it has a border, or without one a plain rectangle of its colour.
 class Image : public Graphic {
 public:
-    const std::shared_ptr<Sprite>& GetSprite() const { return m_sprite; }
-    void SetSprite(const std::shared_ptr<Sprite>& sprite) { Change(m_sprite, sprite); }
+    const std::shared_ptr<const Sprite>& GetSprite() const { return m_sprite; }
+    void SetSprite(const std::shared_ptr<const Sprite>& sprite) { Change(m_sprite, sprite); }
 
     /// What is shown: the override while there is one, else the sprite.
-    const std::shared_ptr<Sprite>& OverrideSprite() const { return m_override ? m_override : m_sprite; }
-    void SetOverrideSprite(const std::shared_ptr<Sprite>& sprite) { Change(m_override, sprite); }
+    const std::shared_ptr<const Sprite>& OverrideSprite() const { return m_override ? m_override : m_sprite; }
+    void SetOverrideSprite(const std::shared_ptr<const Sprite>& sprite) { Change(m_override, sprite); }
 
     /// How much of the image is shown, from 0 to 1. A round fill starts at the top.
     float FillAmount() const { return m_fillAmount; }
@@ -43,8 +43,8 @@ private:
     void PaintWhole(Painter& painter, const Sprite& sprite);
     void PaintSliced(Painter& painter, const Sprite& sprite, float borderScale);
 
-    std::shared_ptr<Sprite> m_sprite;
-    std::shared_ptr<Sprite> m_override;
+    std::shared_ptr<const Sprite> m_sprite;
+    std::shared_ptr<const Sprite> m_override;
     FittedTexture m_fitted;
     float m_fillAmount = 1;
     FillDirection m_fillDirection = FillDirection::Right;

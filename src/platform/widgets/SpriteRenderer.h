@@ -11,15 +11,15 @@ class SpriteRenderer final : public Graphic {
 public:
     SpriteRenderer() { SetRaycastTarget(false); }
 
-    const std::shared_ptr<Sprite>& GetSprite() const { return m_sprite; }
-    void SetSprite(const std::shared_ptr<Sprite>& sprite) { Change(m_sprite, sprite); }
+    const std::shared_ptr<const Sprite>& GetSprite() const { return m_sprite; }
+    void SetSprite(const std::shared_ptr<const Sprite>& sprite) { Change(m_sprite, sprite); }
 
     void Configure(const Properties& properties) override;
 
 private:
     void Paint(Painter& painter) override;
 
-    std::shared_ptr<Sprite> m_sprite;
+    std::shared_ptr<const Sprite> m_sprite;
     FittedTexture m_fitted;
 };
 
