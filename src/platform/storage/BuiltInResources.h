@@ -1,0 +1,19 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace sorrelwick {
+
+/// The loose files under `Resources` in the packaged folder, which can be read before any bundle is open.
+/// Paths are relative to that folder and have their extension: "UI/UIManager.prefab".
+class BuiltInResources {
+public:
+    static bool Exists(std::string_view path);
+    /// None when there is no such file.
+    static std::optional<std::string> Read(std::string_view path);
+    static std::string FullPath(std::string_view path);
+};
+
+} // namespace sorrelwick
