@@ -1,5 +1,10 @@
 #include "support/RunFixture.h"
 
+#include "platform/core/RunState.h"
+#include "platform/native/AddressOpener.h"
+#include "platform/storage/Files.h"
+#include "platform/storage/Folders.h"
+
 #include <cmath>
 
 namespace sorrelwick::test {
@@ -31,6 +36,7 @@ std::vector<std::string> ConsoleRecord::Take(LogType type) {
 }
 
 RunFixture::RunFixture() {
+    WritePackaged("settings.json", Files::Read(SORRELWICK_CONTENT_DIR "/settings.json"));
     StartRun();
 }
 
@@ -65,10 +71,26 @@ void RunFixture::Restart() {
     OnRunStarted();
 }
 
+void RunFixture::WritePackaged(std::string_view path, std::string_view bytes) {
+    Files::WriteAtomically(m_folder / ("assets/" + std::string(path)), bytes);
+}
+
+void RunFixture::UsePackagedFolder(std::string path) {
+    m_packagedFolder = std::move(path);
+    Folders::SetPackaged(m_packagedFolder);
+}
+
+const std::vector<std::string>& RunFixture::OpenedAddresses() const {
+    return dynamic_cast<RecordingAddressOpener&>(RunState::Get<IAddressOpener>()).opened;
+}
+
 void RunFixture::StartRun() {
     auto clock = std::make_unique<SteppedClock>();
     m_clock = clock.get();
     m_application = std::make_unique<Application>(std::move(clock));
+    Folders::SetPackaged(m_packagedFolder);
+    Folders::SetWritable(DataFolder());
+    RunState::Install<IAddressOpener>(std::make_unique<RecordingAddressOpener>());
 }
 
 } // namespace sorrelwick::test

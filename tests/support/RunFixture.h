@@ -3,6 +3,7 @@
 #include "platform/core/Console.h"
 #include "platform/loop/Application.h"
 #include "platform/loop/Clock.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +29,8 @@ private:
     std::vector<ConsoleLine> m_lines;
 };
 
-/// A running application on a clock that the test steps, with no display.
+/// A running application on a clock that the test steps, with no display. Its folders are temporary: the
+/// player's starts empty, and the packaged one holds only the game's `settings.json`.
 class RunFixture : public ::testing::Test, public Trackable {
 public:
     static constexpr double FrameSeconds = 1.0 / 30;
@@ -45,6 +47,16 @@ public:
 
     Application& App() { return *m_application; }
     SteppedClock& Clock() { return *m_clock; }
+
+    /// The writable folder.
+    std::string DataFolder() const { return m_folder / "data"; }
+    /// Puts a file into the temporary packaged folder: `WritePackaged("Resources/AppConfig.asset", json)`.
+    void WritePackaged(std::string_view path, std::string_view bytes);
+    /// Takes another packaged folder, also for later runs. Call it before anything has read the settings.
+    void UsePackagedFolder(std::string path);
+
+    /// What would have gone to the browser in this run.
+    const std::vector<std::string>& OpenedAddresses() const;
 
     ConsoleRecord console;
 
@@ -64,6 +76,8 @@ protected:
 private:
     void StartRun();
 
+    TempFolder m_folder;
+    std::string m_packagedFolder = m_folder / "assets";
     SteppedClock* m_clock = nullptr;
     std::unique_ptr<Application> m_application;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kernel/crypto/Encrypt.h"
+#include "kernel/singleton/Singleton.h"
 #include "platform/core/ScopeExit.h"
 
 #include <cstdint>
@@ -9,10 +10,8 @@ namespace sorrelwick {
 
 /// Holds one AES key pair for its callers, and wraps payloads behind a marked header. The pair starts as the
 /// settings "defaultAesKey" and "defaultAesIv". Main thread only.
-class EncryptHelper {
+class EncryptHelper final : public Singleton<EncryptHelper> {
 public:
-    static EncryptHelper& Instance();
-
     void SetAesKey(std::string_view key, std::string_view vector);
     /// Sets the pair until the end of the caller's scope, and then empties it.
     auto UseAesKey(std::string_view key, std::string_view vector) {
@@ -38,7 +37,7 @@ public:
     static std::string UnOffsetByte(std::string_view bytes, std::uint32_t offset);
 
 private:
-    friend class RunState;
+    friend Singleton;
 
     EncryptHelper();
 

@@ -46,8 +46,7 @@ public:
 
     JsonValue(const JsonValue&);
     JsonValue(JsonValue&&) noexcept;
-    JsonValue& operator=(const JsonValue&);
-    JsonValue& operator=(JsonValue&&) noexcept;
+    JsonValue& operator=(JsonValue other) noexcept;
     ~JsonValue();
 
     /// A blank text is null; a malformed one throws `JsonError`.

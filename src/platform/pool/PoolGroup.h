@@ -17,7 +17,7 @@ public:
     ~PoolGroup();
 
     const std::string& Name() const { return m_name; }
-    SceneObject& Root() const { return *m_root; }
+    SceneObject& Root() const;
 
     /// Both throw when the group has a pool of that name.
     SpawnPool& CreatePool(const Template& source, const SpawnPoolOptions& options = {});

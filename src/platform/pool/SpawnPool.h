@@ -20,7 +20,7 @@ struct SpawnPoolOptions {
 
 /// The instances of one template. Those not in use wait, inactive, in a container object named after the
 /// template. Its `PoolGroup` owns it, and its end destroys all its instances, also the spawned ones.
-class SpawnPool final : public Trackable {
+class SpawnPool final : public Trackable, public std::enable_shared_from_this<SpawnPool> {
 public:
     SpawnPool(const Template& source, SceneObject& groupRoot, const SpawnPoolOptions& options);
     /// Makes its instances with `Template::Copy`, also after the original is gone.

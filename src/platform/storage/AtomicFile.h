@@ -1,7 +1,6 @@
 #pragma once
 
-#include <string>
-#include <string_view>
+#include "platform/storage/FileHandle.h"
 
 namespace sorrelwick {
 
@@ -14,14 +13,13 @@ public:
     AtomicFile& operator=(const AtomicFile&) = delete;
     ~AtomicFile();
 
-    void Write(std::string_view bytes);
+    void Write(std::string_view bytes) { m_sideFile.Write(bytes); }
     /// Flushes the bytes to the disk, then renames.
     void Commit();
 
 private:
     std::string m_path;
-    std::string m_sidePath;
-    int m_descriptor = -1;
+    detail::FileHandle m_sideFile;
     bool m_isCommitted = false;
 };
 

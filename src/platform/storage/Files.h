@@ -36,6 +36,9 @@ public:
     static void Append(const std::string& path, std::string_view bytes);
 
     static void CreateFolder(const std::string& path);
+    /// Leaves a failure for the first write into the folder to report.
+    static void TryCreateFolder(const std::string& path);
+    static void CreateFolderOf(const std::string& filePath);
     /// Replaces whatever file is at `to`.
     static void Rename(const std::string& from, const std::string& to);
     /// Removes a file, or a folder with all that is in it. False when there was nothing.

@@ -18,8 +18,8 @@ public:
     static std::string TemporaryCache();
 
     /// Both hold for the rest of the run. Call them before anything has been read from the old place.
-    static void SetPackaged(std::string path);
-    static void SetWritable(std::string path);
+    static void SetPackaged(const std::string& path);
+    static void SetWritable(const std::string& path);
 };
 
 } // namespace sorrelwick
