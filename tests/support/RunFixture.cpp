@@ -1,6 +1,7 @@
 #include "support/RunFixture.h"
 
 #include "platform/core/RunState.h"
+#include "platform/http/Http.h"
 #include "platform/native/AddressOpener.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Folders.h"
@@ -9,6 +10,8 @@
 
 namespace sorrelwick::test {
 namespace {
+
+constexpr double LongestReplySeconds = 30;
 
 int FramesIn(double seconds) {
     return static_cast<int>(std::ceil(seconds / RunFixture::FrameSeconds - 1e-6));
@@ -45,6 +48,10 @@ RunFixture::~RunFixture() = default;
 void RunFixture::Step(int frames) {
     for (int frame = 0; frame < frames; ++frame) {
         BeforeFrame();
+        if (clockWaitsForReplies && !Http::AwaitReplies(LongestReplySeconds)) {
+            ADD_FAILURE() << "A request got no reply; the clock waits no longer.";
+            clockWaitsForReplies = false;
+        }
         m_clock->Advance(FrameSeconds);
         m_application->Step();
     }

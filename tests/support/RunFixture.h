@@ -59,6 +59,9 @@ public:
     const std::vector<std::string>& OpenedAddresses() const;
 
     ConsoleRecord console;
+    /// The clock waits while a request is in flight, so its reply comes with the next frame. A test that
+    /// wants a time-out or a transfer in progress switches this off.
+    bool clockWaitsForReplies = true;
 
 protected:
     RunFixture();

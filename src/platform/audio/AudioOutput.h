@@ -39,7 +39,7 @@ public:
     float TakeLevel();
 
 private:
-    using AudioOutput::AudioOutput;
+    explicit LoopbackAudioOutput(std::unique_ptr<Device> device);
 
     void MixFrame();
 

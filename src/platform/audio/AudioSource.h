@@ -51,6 +51,7 @@ private:
     void OnDisable() override { Stop(); }
     void OnApplicationPause(bool isPaused) override;
 
+    void Advance();
     void OpenVoice();
     void SyncVoice();
 
