@@ -28,6 +28,8 @@ protected:
 
 class IDragHandler {
 public:
+    /// False leaves the drag to whatever lies around it.
+    virtual bool TakesDrags() const { return true; }
     /// The pointer went down here or on a control inside; a drag may or may not follow.
     virtual void OnGrab(const PointerEvent&) {}
     virtual void OnBeginDrag(const PointerEvent&) {}

@@ -32,7 +32,7 @@ public:
     static Tween RotationZ(RectTransform& transform, float to, float duration, TweenOptions options = {});
 
     static Tween Alpha(CanvasGroup& group, float to, float duration, TweenOptions options = {});
-    static Tween Tint(Graphic& graphic, Color to, float duration, TweenOptions options = {});
+    static Tween GraphicColor(Graphic& graphic, Color to, float duration, TweenOptions options = {});
     static Tween FillAmount(Image& image, float to, float duration, TweenOptions options = {});
     static Tween SliderValue(Slider& slider, float to, float duration, TweenOptions options = {});
     /// Reveals a text character by character. Rich-text tags take no time and are never left open.
