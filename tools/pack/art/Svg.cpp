@@ -1,0 +1,67 @@
+#include "art/Svg.h"
+
+#include "Text.h"
+#include "art/Emoji.h"
+#include "art/Process.h"
+
+#include <fmt/format.h>
+
+#include <cstdlib>
+
+namespace sorrelwick::pack {
+namespace {
+
+constexpr std::size_t PngWidthOffset = 16;
+constexpr std::size_t PngHeightOffset = 20;
+
+int ReadBigEndian(std::string_view bytes, std::size_t offset) {
+    int value = 0;
+    for (const unsigned char byte : bytes.substr(offset, 4))
+        value = value << 8 | byte;
+    return value;
+}
+
+int LineNamedIn(const std::string& complaint) {
+    constexpr std::string_view Lead = " on line ";
+    const std::size_t at = complaint.find(Lead);
+    return at == std::string::npos ? 1 : std::atoi(complaint.c_str() + at + Lead.size());
+}
+
+} // namespace
+
+std::string Rasterise(const SourceFile& svg) {
+    ProcessResult result = RunProcess({"rsvg-convert", "--format=png"}, InlineEmoji(svg));
+    if (!result.succeeded) {
+        const std::string complaint = result.errors.substr(0, result.errors.find('\n'));
+        throw ContentError({svg.path, LineNamedIn(complaint)}, "cannot be drawn: " + complaint);
+    }
+    return std::move(result.output);
+}
+
+std::optional<std::array<int, 4>> ReadBorder(const SourceFile& svg, std::string_view png) {
+    constexpr std::string_view Attribute = "data-border=";
+    const std::size_t at = svg.text.find(Attribute);
+    if (at == std::string::npos)
+        return std::nullopt;
+
+    const std::string_view quoted = std::string_view(svg.text).substr(at + Attribute.size());
+    const auto words = Words(quoted.substr(1, quoted.find_first_of("\"'", 1) - 1));
+    std::array<int, 4> border{};
+    for (std::size_t side = 0; side < border.size(); ++side) {
+        const auto width =
+            words.size() == border.size() ? ParseNumber<std::uint16_t>(words[side]) : std::nullopt;
+        if (!width)
+            throw ContentError(svg.At(at), "data-border takes four whole numbers: left bottom right top");
+        border[side] = *width;
+    }
+
+    const auto [left, bottom, right, top] = border;
+    const int width = ReadBigEndian(png, PngWidthOffset);
+    const int height = ReadBigEndian(png, PngHeightOffset);
+    if (left + right > width || bottom + top > height)
+        throw ContentError(svg.At(at),
+                           fmt::format("the border does not fit the {}x{} picture", width, height));
+    return border;
+}
+
+} // namespace sorrelwick::pack

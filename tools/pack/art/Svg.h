@@ -1,0 +1,17 @@
+#pragma once
+
+#include "SourceFile.h"
+
+#include <array>
+#include <optional>
+
+namespace sorrelwick::pack {
+
+/// The PNG of an SVG, at one pixel to the unit. The drawing must stand alone: it cannot refer to other files.
+std::string Rasterise(const SourceFile& svg);
+
+/// The nine-slice border (left, bottom, right, top) that `svg` declares, checked against the size of its
+/// `png`.
+std::optional<std::array<int, 4>> ReadBorder(const SourceFile& svg, std::string_view png);
+
+} // namespace sorrelwick::pack
