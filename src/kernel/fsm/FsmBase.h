@@ -104,6 +104,7 @@ private:
     };
 
     void AddState(std::unique_ptr<FsmStateBase> state);
+    void Enter(FsmStateBase& state);
     void Update(float elapseSeconds, float realElapseSeconds);
     void Shutdown();
     Variable* FindData(std::string_view name) const;

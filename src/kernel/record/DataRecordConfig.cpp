@@ -1,0 +1,34 @@
+#include "kernel/record/DataRecordConfig.h"
+
+#include "kernel/config/SettingsAsset.h"
+#include "kernel/log/Log.h"
+#include "platform/core/RunState.h"
+
+namespace sorrelwick {
+
+BOOST_DESCRIBE_STRUCT(DataRecordConfig, (), (m_isEncryptRecord, m_isAutoSave, m_isSaveEachTime))
+
+namespace {
+
+std::optional<DataRecordConfig>& Held() {
+    return RunState::Get<std::optional<DataRecordConfig>>();
+}
+
+} // namespace
+
+const DataRecordConfig& DataRecordConfig::Instance() {
+    return Held() ? *Held() : LoadInstance();
+}
+
+const DataRecordConfig& DataRecordConfig::LoadInstance() {
+    const auto asset = LoadSettingsAsset<DataRecordConfig>("Preferences/Preferences_DataRecord");
+    if (!asset)
+        Log::Error("Not Find DataRecord Config File.");
+    return Held().emplace(asset.value_or(DataRecordConfig()));
+}
+
+void DataRecordConfig::Unload() {
+    Held().reset();
+}
+
+} // namespace sorrelwick
