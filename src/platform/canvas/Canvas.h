@@ -14,6 +14,9 @@ enum class RenderMode {
 /// a nested one only changes the drawing order, and then only if it overrides the sorting.
 ///
 /// Graphics are drawn by render mode, sorting layer, sorting order and then hierarchy. Depth plays no part.
+///
+/// Template keys: `camera` (which selects the camera mode), `planeDistance`, `overrideSorting`, `order`,
+/// `sortingLayer`.
 class Canvas final : public CanvasElement {
 public:
     static constexpr std::string_view DefaultLayer = "Default";
@@ -50,7 +53,9 @@ private:
 
     void OnEnable() override;
     void OnDisable() override;
+    void Update() override { FitToScreen(); }
     void Affect(CanvasState& state) const override;
+    const Canvas* AsCanvas() const override { return this; }
     const Canvas& Root() const { return *RootOf(Object()); }
 
     RenderMode m_renderMode = RenderMode::Overlay;

@@ -39,6 +39,7 @@ private:
 
     /// Alters the state of this object and of everything below it.
     virtual void Affect(CanvasState&) const {}
+    virtual const Canvas* AsCanvas() const { return nullptr; }
     virtual Graphic* AsGraphic() { return nullptr; }
 };
 

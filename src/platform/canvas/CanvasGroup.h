@@ -5,6 +5,8 @@
 namespace sorrelwick {
 
 /// Fades everything on and below its object, or takes it out of the player's reach.
+///
+/// Template keys: `alpha`, `blocksRaycasts`, `interactable`.
 class CanvasGroup final : public CanvasElement {
 public:
     /// False when a group on or above the object has switched its controls off.

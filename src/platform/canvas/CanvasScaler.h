@@ -5,6 +5,8 @@
 namespace sorrelwick {
 
 /// Scales the root canvas beside it, so that a layout made for one resolution suits every screen.
+///
+/// Template keys: `referenceResolution`, `match`.
 class CanvasScaler final : public CanvasElement {
 public:
     Vector2 ReferenceResolution() const { return m_referenceResolution; }

@@ -11,6 +11,8 @@ namespace sorrelwick {
 class Painter;
 
 /// Something that a canvas draws in its object's rectangle, and that a press can hit.
+///
+/// Template keys: `color`, `raycast`, and `material` ("grey", "circleHole" or "rectHole").
 class Graphic : public CanvasElement {
 public:
     Color GetColor() const { return m_color; }
@@ -46,6 +48,7 @@ private:
     /// As last painted, to tell a graphic at rest from one that is growing or shrinking.
     Vector2 m_paintedScale{1, 1};
     Vector2 m_paintedSize;
+    int m_paintsUntilSteady = 0;
     bool m_isRaycastTarget = true;
 };
 

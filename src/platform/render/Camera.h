@@ -19,6 +19,8 @@ std::optional<int> LayerByName(std::string_view name);
 ///
 /// The viewport runs from (0, 0) at the bottom left to (1, 1). In viewport and screen points, z is the
 /// distance along the view axis; points behind the camera still project.
+///
+/// Template keys: `orthographic`, `size`, `fieldOfView`, `near`, `far`, `depth`, `layers`, `clearColor`.
 class Camera final : public Component {
 public:
     /// The active and enabled cameras, in no particular order.

@@ -31,6 +31,7 @@ public:
 
     /// Throws when a side is not within 1..`LargestSide`.
     Texture(int width, int height, Color32 fill = {0, 0, 0, 0});
+    Texture(int width, int height, std::vector<Pixel> pixels);
 
     /// Reads the bytes of a PNG or JPEG file; null when they are neither. Any thread may call this.
     static std::shared_ptr<Texture> Decode(std::string_view bytes);

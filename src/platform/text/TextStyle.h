@@ -1,10 +1,13 @@
 #pragma once
 
+#include "platform/math/Color.h"
 #include "platform/math/Vector.h"
 
 #include <string>
 
 namespace sorrelwick {
+
+class Properties;
 
 enum class FontStyle { Normal, Bold, Italic, BoldAndItalic };
 
@@ -25,6 +28,9 @@ constexpr Vector2 AnchorPoint(TextAnchor anchor) {
     const int index = static_cast<int>(anchor);
     return {static_cast<float>(index % 3) / 2, 1 - static_cast<float>(index / 3) / 2};
 }
+
+/// Reads the key `align` of a template.
+void ReadAlignment(const Properties& properties, TextAnchor& anchor);
 
 enum class HorizontalWrapMode { Wrap, Overflow };
 /// Truncating drops the lines that do not fit, but never the first.
@@ -48,7 +54,18 @@ struct TextStyle {
     int minSize = 10;
     int maxSize = 40;
 
+    void Configure(const Properties& properties);
     bool operator==(const TextStyle&) const = default;
+};
+
+/// What sets a text off from its background, in canvas units. A clear colour turns either effect off.
+struct TextEffects {
+    Color outlineColor = Color::Clear();
+    float outlineWidth = 3;
+    Color shadowColor = Color::Clear();
+    Vector2 shadowOffset{0, -3};
+
+    bool operator==(const TextEffects&) const = default;
 };
 
 } // namespace sorrelwick

@@ -23,10 +23,15 @@ struct AnimationClip {
     float sway = 0;
     /// Canvas units floated up and down.
     float bob = 0;
+
+    void Configure(const Properties& properties);
 };
 
 /// Plays named clips on scaled time. Whenever it is enabled, it starts its first clip if that one loops;
 /// disabled, it puts the object back as it found it.
+///
+/// Template keys: `clips`, a list with the keys `name`, `duration`, `loop`, `sprites`, `pulse`, `spin`,
+/// `sway` and `bob`; or those keys themselves, for a single clip.
 class Animator final : public Component {
 public:
     void AddClip(AnimationClip clip);

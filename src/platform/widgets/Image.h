@@ -10,6 +10,9 @@ namespace sorrelwick {
 enum class FillDirection { Right, Left, Up, Down, Clockwise, Anticlockwise };
 
 /// Shows a sprite, as nine slices if it has a border, or without one a plain rectangle of its colour.
+///
+/// Template keys: those of `Graphic`, `sprite`, `fill`, `fillDirection` ("right", "left", "up", "down",
+/// "clockwise", "anticlockwise"), `preserveAspect`, `borderScale`, `cornerRadius`.
 class Image : public Graphic {
 public:
     const std::shared_ptr<const Sprite>& GetSprite() const { return m_sprite; }
@@ -19,7 +22,7 @@ public:
     const std::shared_ptr<const Sprite>& OverrideSprite() const { return m_override ? m_override : m_sprite; }
     void SetOverrideSprite(const std::shared_ptr<const Sprite>& sprite) { Change(m_override, sprite); }
 
-    /// How much of the image is shown, from 0 to 1. A round fill starts at the top.
+    /// How much of the image is shown, from 0 to 1. A round fill starts at the top, and is not sliced.
     float FillAmount() const { return m_fillAmount; }
     void SetFillAmount(float amount) { Change(m_fillAmount, Clamp01(amount)); }
     void SetFillDirection(FillDirection direction) { Change(m_fillDirection, direction); }
@@ -39,9 +42,10 @@ public:
 
 private:
     void Paint(Painter& painter) override;
-    void PaintPlain(Painter& painter) const;
-    void PaintWhole(Painter& painter, const Sprite& sprite);
+    void PaintHole(Painter& painter, bool isRound) const;
+    void PaintWhole(Painter& painter, const Sprite* sprite);
     void PaintSliced(Painter& painter, const Sprite& sprite, float borderScale);
+    void ApplyStraightFill(Painter& painter) const;
 
     std::shared_ptr<const Sprite> m_sprite;
     std::shared_ptr<const Sprite> m_override;

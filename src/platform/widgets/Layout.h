@@ -19,6 +19,8 @@ private:
 };
 
 /// Lines up the active children of its object, each at its own size.
+///
+/// Template keys: `spacing`, `padding`, `align` (named like a node's anchor), `stretchChildren`.
 class LayoutGroup : public LayoutController {
 public:
     void SetSpacing(float spacing) { Change(m_spacing, spacing); }
@@ -39,6 +41,7 @@ protected:
 private:
     friend class LayoutController;
 
+    Vector2 Across() const { return {m_along.y, m_along.x}; }
     void SizeChildren();
     void PlaceChildren();
 
@@ -62,6 +65,8 @@ public:
 };
 
 /// Gives its object the preferred width or height of the layout group, or else the graphic, beside it.
+///
+/// Template keys: `width` and `height`, each true to fit it.
 class ContentSizeFitter final : public LayoutController {
 public:
     void SetFitsWidth(bool fits) { Change(m_fitsWidth, fits); }

@@ -6,6 +6,8 @@
 namespace sorrelwick {
 
 /// Stretches a whole texture over its rectangle, or without one fills it with its colour.
+///
+/// Template keys: those of `Graphic`, `sprite` (whose texture is shown), `cornerRadius`.
 class RawImage : public Graphic {
 public:
     const std::shared_ptr<Texture>& GetTexture() const { return m_texture; }

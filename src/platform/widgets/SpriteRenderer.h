@@ -7,6 +7,8 @@
 namespace sorrelwick {
 
 /// Shows a sprite on a canvas at its own size, with its pivot on the object's position. It takes no presses.
+///
+/// Template keys: those of `Graphic`, `sprite`.
 class SpriteRenderer final : public Graphic {
 public:
     SpriteRenderer() { SetRaycastTarget(false); }

@@ -3,19 +3,15 @@
 #include "platform/canvas/Graphic.h"
 #include "platform/text/TextStyle.h"
 
+#include <vector>
+
 namespace sorrelwick {
 
-/// What sets a text off from its background, in canvas units. A clear colour turns either effect off.
-struct TextEffects {
-    Color outlineColor = Color::Clear();
-    float outlineWidth = 3;
-    Color shadowColor = Color::Clear();
-    Vector2 shadowOffset{0, -3};
-
-    bool operator==(const TextEffects&) const = default;
-};
-
 /// Shows a text, with its glyphs drawn for the display's real pixels.
+///
+/// Template keys: those of `Graphic`, `text`, `font`, `size`, `bold`, `italic`, `align` (named like a node's
+/// anchor), `rich`, `wrap`, `truncate`, `lineSpacing`, `minSize` (shrinks from `size` down to this, to fit),
+/// `outline` and `shadow` (colours), `outlineWidth`, `shadowOffset`.
 class Text : public Graphic {
 public:
     Text();

@@ -1,0 +1,166 @@
+#include "platform/render/Texture.h"
+
+#include "platform/render/LibraryHandle.h"
+#include "platform/render/PixelMath.h"
+#include "platform/render/Resample.h"
+#include "platform/scene/SceneGraph.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace sorrelwick {
+namespace {
+
+using Surface = LibraryHandle<SDL_Surface, SDL_FreeSurface>;
+
+/// From this many pixels on, a picture's file is worth keeping in place of them.
+constexpr std::size_t LargePicture = 256 * 256;
+/// Beyond this many, the copies that nobody shows are dropped.
+constexpr std::size_t SpareCopies = 4;
+
+bool IsValidSize(int width, int height) {
+    return std::min(width, height) >= 1 && std::max(width, height) <= Texture::LargestSide;
+}
+
+std::size_t AreaOf(int width, int height) {
+    if (!IsValidSize(width, height))
+        throw std::invalid_argument("A texture cannot be " + std::to_string(width) + " by " +
+                                    std::to_string(height) + " pixels.");
+    return static_cast<std::size_t>(width) * height;
+}
+
+Surface LoadSurface(std::string_view bytes) {
+    const LibraryHandle<SDL_RWops, SDL_RWclose> file(SDL_RWFromConstMem(bytes.data(), bytes.size()));
+    if (!file || !(IMG_isPNG(file.get()) || IMG_isJPG(file.get())))
+        return nullptr;
+    Surface surface(IMG_Load_RW(file.get(), false));
+    if (!surface || !IsValidSize(surface->w, surface->h))
+        return nullptr;
+    if (surface->format->format != SDL_PIXELFORMAT_RGBA32)
+        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    return surface;
+}
+
+std::vector<Pixel> PixelsOf(const SDL_Surface& surface) {
+    const auto* colors = static_cast<const Color32*>(surface.pixels);
+    std::vector<Pixel> pixels(AreaOf(surface.w, surface.h));
+    std::transform(colors, colors + pixels.size(), pixels.begin(), detail::Premultiplied);
+    return pixels;
+}
+
+std::size_t AppendToString(SDL_RWops* file, const void* data, std::size_t size, std::size_t count) {
+    static_cast<std::string*>(file->hidden.unknown.data1)
+        ->append(static_cast<const char*>(data), size * count);
+    return count;
+}
+
+} // namespace
+
+Texture::Texture(int width, int height, Color32 fill)
+    : m_width(width), m_height(height), m_pixels(AreaOf(width, height), detail::Premultiplied(fill)) {}
+
+Texture::Texture(int width, int height, std::vector<Pixel> pixels)
+    : m_width(width), m_height(height), m_pixels(std::move(pixels)) {
+    if (m_pixels.size() != AreaOf(width, height))
+        throw std::invalid_argument("The pixels do not fill the texture.");
+}
+
+std::shared_ptr<Texture> Texture::Decode(std::string_view bytes) {
+    const Surface surface = LoadSurface(bytes);
+    if (!surface)
+        return nullptr;
+    auto texture = std::make_shared<Texture>(surface->w, surface->h, PixelsOf(*surface));
+    if (texture->m_pixels.size() >= LargePicture)
+        texture->m_file = bytes;
+    return texture;
+}
+
+std::string Texture::EncodePng() const {
+    const auto pixels = Pixels();
+    const bool isOpaque =
+        std::ranges::all_of(pixels, [](Pixel pixel) { return detail::AlphaOf(pixel) == 255; });
+    const int channels = isOpaque ? 3 : 4;
+    const Surface surface(SDL_CreateRGBSurfaceWithFormat(
+        0, m_width, m_height, channels * 8, isOpaque ? SDL_PIXELFORMAT_RGB24 : SDL_PIXELFORMAT_RGBA32));
+    for (int y = 0; surface && y < m_height; ++y) {
+        for (int x = 0; x < m_width; ++x) {
+            const Color32 color = detail::Straight(pixels[y * m_width + x]);
+            std::memcpy(static_cast<char*>(surface->pixels) + y * surface->pitch + x * channels, &color,
+                        channels);
+        }
+    }
+
+    std::string bytes;
+    SDL_RWops file{.write = AppendToString};
+    file.hidden.unknown.data1 = &bytes;
+    if (!surface || IMG_SavePNG_RW(surface.get(), &file, false) != 0)
+        throw std::runtime_error(std::string("Cannot encode a picture: ") + SDL_GetError());
+    return bytes;
+}
+
+Color32 Texture::GetPixel(int x, int y) const {
+    return detail::Straight(Pixels()[IndexOf(x, y)]);
+}
+
+void Texture::SetPixel(int x, int y, Color32 color) {
+    Edit()[IndexOf(x, y)] = detail::Premultiplied(color);
+}
+
+void Texture::SetPixels(std::span<const Color32> colors) {
+    if (colors.size() != AreaOf(m_width, m_height))
+        throw std::invalid_argument("The pixels do not fill the texture.");
+    std::ranges::transform(colors, Edit().begin(), detail::Premultiplied);
+}
+
+std::span<const Pixel> Texture::Pixels() const {
+    if (m_pixels.empty()) {
+        const Surface surface = LoadSurface(m_file);
+        if (!surface)
+            throw std::runtime_error(std::string("Cannot decode a picture again: ") + SDL_GetError());
+        m_pixels = PixelsOf(*surface);
+    }
+    return m_pixels;
+}
+
+std::span<Pixel> Texture::Edit() {
+    Pixels();
+    m_file.clear();
+    m_copies.clear();
+    ++m_revision;
+    if (auto* scene = RunState::Find<SceneGraph>())
+        scene->MarkChanged();
+    return m_pixels;
+}
+
+std::shared_ptr<const Texture> Texture::Fitted(const Fitting& fitting) const {
+    if (fitting == Fitting{Bounds(), m_width, m_height})
+        return shared_from_this();
+    if (const auto found = std::ranges::find(m_copies, fitting, &Copy::fitting); found != m_copies.end())
+        return found->texture;
+    if (fitting.source.IsEmpty() || fitting.source.Intersection(Bounds()) != fitting.source)
+        throw std::out_of_range("A sprite lies outside its texture.");
+
+    auto pixels = Resample(Pixels().data(), m_width, fitting.source, fitting.width, fitting.height);
+    if (fitting.isGrey)
+        std::ranges::transform(pixels, pixels.begin(), detail::Greyed);
+    if (fitting.cornerRadius > 0)
+        RoundCorners(pixels, fitting.width, fitting.cornerRadius);
+    if (!m_file.empty() && fitting.source == Bounds())
+        m_pixels = std::vector<Pixel>();
+
+    if (m_copies.size() >= SpareCopies)
+        std::erase_if(m_copies, [](const Copy& copy) { return copy.texture.use_count() == 1; });
+    m_copies.push_back(
+        {fitting, std::make_shared<Texture>(fitting.width, fitting.height, std::move(pixels))});
+    return m_copies.back().texture;
+}
+
+std::size_t Texture::IndexOf(int x, int y) const {
+    if (x < 0 || x >= m_width || y < 0 || y >= m_height)
+        throw std::out_of_range("A pixel lies outside its texture.");
+    return static_cast<std::size_t>(m_height - 1 - y) * m_width + x;
+}
+
+} // namespace sorrelwick

@@ -1,0 +1,105 @@
+#include "platform/text/LinePicture.h"
+
+#include "platform/render/PixelMath.h"
+#include "platform/text/Font.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace sorrelwick {
+namespace {
+
+using namespace detail;
+
+int Whole(float value) {
+    return static_cast<int>(std::lround(value));
+}
+
+/// A picture in the making, placed relative to the start of the baseline.
+struct Sheet {
+    PixelRect box;
+    std::vector<Pixel> pixels;
+
+    explicit Sheet(const PixelRect& area)
+        : box(area), pixels(static_cast<std::size_t>(area.Width()) * area.Height()) {}
+
+    void Stamp(const Glyph& glyph, int penX, Pixel color) {
+        const PixelRect placed{glyph.box.left + penX, glyph.box.top, glyph.box.right + penX,
+                               glyph.box.bottom};
+        const PixelRect shown = placed.Intersection(box);
+        for (int y = shown.top; !shown.IsEmpty() && y < shown.bottom; ++y) {
+            const Pixel* from = &glyph.pixels[(y - placed.top) * placed.Width() + shown.left - placed.left];
+            Pixel* to = &pixels[(y - box.top) * box.Width() + shown.left - box.left];
+            for (int x = 0; x < shown.Width(); ++x)
+                to[x] = Over(glyph.isColored ? from[x] : Faded(color, AlphaOf(from[x])), to[x]);
+        }
+    }
+
+    /// Puts the silhouette, grown by `radius` and moved, behind what is there.
+    void Underlay(Color color, float radius, int right, int down) {
+        std::vector<std::uint8_t> silhouette(pixels.size());
+        const int reach = static_cast<int>(std::ceil(radius));
+        for (int dy = -reach; dy <= reach; ++dy)
+            for (int dx = -reach; dx <= reach; ++dx)
+                if (const int weight = Whole(Clamp01(radius + 1 - std::hypot(dx, dy)) * 256))
+                    Spread(silhouette.data(), (down + dy) * box.Width() + right + dx, weight);
+
+        const Pixel ink = Premultiplied(color.ToColor32());
+        std::ranges::transform(pixels, silhouette, pixels.begin(), [ink](Pixel above, std::uint8_t alpha) {
+            return Over(above, Faded(ink, alpha));
+        });
+    }
+
+private:
+    /// The sheet's margins are wide enough that no ink wraps round from one row to the next.
+    void Spread(std::uint8_t* silhouette, int shift, unsigned weight) const {
+        const Pixel* from = pixels.data();
+        const int count = static_cast<int>(pixels.size());
+        for (int i = std::max(0, -shift); i < std::min(count, count - shift); ++i)
+            silhouette[i + shift] =
+                std::max<std::uint8_t>(silhouette[i + shift], AlphaOf(from[i]) * weight >> 8);
+    }
+};
+
+} // namespace
+
+LinePicture LinePicture::Draw(const TextLayout& layout, const TextLayout::Line& line, const TextInk& ink) {
+    const auto forEachGlyph = [&](auto visit) {
+        for (const auto& character :
+             std::span(layout.Characters()).subspan(line.begin, line.end - line.begin)) {
+            const float size = layout.FontSize() * character.scale * ink.density;
+            const Glyph& glyph = character.font->Render(character.code, size, character.isItalic);
+            if (!glyph.box.IsEmpty())
+                visit(glyph, Whole(character.x * ink.density), character.color.value_or(ink.color));
+        }
+    };
+
+    std::optional<PixelRect> inked;
+    forEachGlyph([&](const Glyph& glyph, int penX, Color32) {
+        const PixelRect box{glyph.box.left + penX, glyph.box.top, glyph.box.right + penX, glyph.box.bottom};
+        inked = inked.value_or(box).Union(box);
+    });
+    if (!inked)
+        return {};
+
+    const TextEffects& effects = ink.effects;
+    const float outline = effects.outlineColor.a > 0 ? std::max(effects.outlineWidth, 0.f) * ink.density : 0;
+    const Vector2 shadow = effects.shadowColor.a > 0 ? effects.shadowOffset * ink.density : Vector2{};
+    // One more pixel all round lets the edges fade out when the picture is turned or zoomed.
+    const int margin =
+        1 + Whole(std::ceil(outline) + std::ceil(std::max(std::abs(shadow.x), std::abs(shadow.y))));
+    Sheet sheet({inked->left - margin, inked->top - margin,
+                 std::min(inked->right + margin, inked->left - margin + Texture::LargestSide),
+                 inked->bottom + margin});
+
+    forEachGlyph(
+        [&](const Glyph& glyph, int penX, Color32 color) { sheet.Stamp(glyph, penX, Premultiplied(color)); });
+    if (outline > 0)
+        sheet.Underlay(effects.outlineColor, outline, 0, 0);
+    if (shadow != Vector2{})
+        sheet.Underlay(effects.shadowColor, 0, Whole(shadow.x), Whole(-shadow.y));
+    return {std::make_shared<Texture>(sheet.box.Width(), sheet.box.Height(), std::move(sheet.pixels)),
+            {static_cast<float>(sheet.box.left), static_cast<float>(sheet.box.top)}};
+}
+
+} // namespace sorrelwick

@@ -1,0 +1,43 @@
+#include "platform/widgets/FittedTexture.h"
+
+#include "platform/canvas/Painter.h"
+#include "platform/render/Sprite.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace sorrelwick {
+
+const Texture& FittedTexture::Get(const Painter& painter, const Sprite& sprite, Vector2 size,
+                                  float cornerRadius) {
+    const int left = static_cast<int>(sprite.rect.x);
+    const int bottom = sprite.texture->Height() - static_cast<int>(sprite.rect.y);
+    const PixelRect source{left, bottom - static_cast<int>(sprite.rect.height),
+                           left + static_cast<int>(sprite.rect.width), bottom};
+    return Get(painter, sprite.texture, source, size, cornerRadius);
+}
+
+const Texture& FittedTexture::Get(const Painter& painter, const std::shared_ptr<Texture>& texture,
+                                  const PixelRect& source, Vector2 size, float cornerRadius) {
+    // Enlarging is left to the renderer, unless the copy has corners of its own to keep sharp.
+    const auto side = [&](float wanted, int own) {
+        const int most = cornerRadius > 0 ? Texture::LargestSide : own;
+        return static_cast<int>(std::max(1.f, std::min<float>(std::round(wanted), most)));
+    };
+    const Texture::Fitting fitting{source, side(size.x, source.Width()), side(size.y, source.Height()),
+                                   painter.IsGrey(), cornerRadius * painter.Density()};
+
+    const bool isSamePicture = m_original.lock() == texture && m_revision == texture->Revision() &&
+                               m_fitting.source == source && m_fitting.isGrey == fitting.isGrey;
+    const bool isLargeEnough =
+        m_fitting.width * 4 >= fitting.width * 3 && m_fitting.height * 4 >= fitting.height * 3;
+    if (!isSamePicture || (painter.IsAtRest() ? m_fitting != fitting : !isLargeEnough)) {
+        m_copy = texture->Fitted(fitting);
+        m_original = texture;
+        m_revision = texture->Revision();
+        m_fitting = fitting;
+    }
+    return *m_copy;
+}
+
+} // namespace sorrelwick
