@@ -37,8 +37,9 @@ public:
     /// `TemplateError`, and then leaves nothing behind.
     SceneObject& Instantiate(SceneObject* parent = nullptr) const;
 
-    /// Makes another copy of a part of an instance, as the template describes it. References that lead out of
-    /// the part go where the original's do. Throws when the object did not come from a template.
+    /// Makes another copy of a part of an instance, as the template describes it, active flag included.
+    /// References that lead out of the part go where the original's do. Throws when the object did not come
+    /// from a template.
     static SceneObject& Copy(const SceneObject& original, SceneObject* parent = nullptr);
 
 private:

@@ -15,10 +15,7 @@ void UIView::Show() {
 void UIView::Hide() {
     if (!IsAnimating())
         m_visibility = Object().IsActiveSelf() ? 1 : 0;
-    Animate(0, m_hideTime, {this, [this] {
-                                Deactivate();
-                                onHidden();
-                            }});
+    Animate(0, m_hideTime, {this, &UIView::FinishHiding});
 }
 
 void UIView::InstantHide() {
@@ -69,10 +66,15 @@ void UIView::Present(float visibility) {
     Object().GetOrAddComponent<CanvasGroup>().SetAlpha(arrival);
 }
 
-/// Leaves the object looking shown, for whoever activates it directly.
-void UIView::Deactivate() {
+void UIView::FinishHiding() {
     if (IsAnimating())
         return; // a listener has shown it again
+    Deactivate();
+    onHidden();
+}
+
+/// Leaves the object looking shown, for whoever activates it directly.
+void UIView::Deactivate() {
     Present(1);
     Object().SetActive(false);
 }

@@ -43,6 +43,7 @@ private:
     void Animate(float to, float fullDuration, Action onComplete);
     void SetVisibility(float visibility);
     void Present(float visibility);
+    void FinishHiding();
     void Deactivate();
 
     float m_hiddenScale = 0.7f;
