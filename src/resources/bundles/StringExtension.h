@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/core/Utf8.h"
+
+#include <charconv>
+#include <cstdint>
+
+namespace sorrelwick::bundles {
+
+/// Decimal numbers in texts, whatever the locale. A text that is not wholly such a number gives 0.
+struct StringExtension {
+    template <class Number>
+    static Number Value(std::string_view text) {
+        text = utf8::Trim(text);
+        if (text.starts_with('+') && !text.starts_with("+-"))
+            text.remove_prefix(1);
+        Number number{};
+        const char* const end = text.data() + text.size();
+        const auto [after, error] = std::from_chars(text.data(), end, number);
+        return error == std::errc() && after == end ? number : Number{};
+    }
+
+    static std::int32_t IntValue(std::string_view text) { return Value<std::int32_t>(text); }
+    static std::uint32_t UIntValue(std::string_view text) { return Value<std::uint32_t>(text); }
+    static std::int64_t Int64Value(std::string_view text) { return Value<std::int64_t>(text); }
+};
+
+} // namespace sorrelwick::bundles

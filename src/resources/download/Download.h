@@ -1,0 +1,56 @@
+#pragma once
+
+#include "platform/http/Http.h"
+
+namespace sorrelwick::bundles {
+
+/// One file on its way into the update folder. It grows in a temporary file named after its CRC, which
+/// outlasts pauses, lost connections and restarts.
+class Download final : public Trackable {
+public:
+    Download(std::string url, std::string filename, std::string hash, std::int64_t len);
+    ~Download() { m_transfer.Abort(); }
+
+    const std::string url;
+    /// Where it is installed.
+    const std::string filename;
+    /// The CRC text and the length that it should have.
+    const std::string hash;
+    const std::int64_t len;
+
+    /// Asks for whatever the temporary file lacks.
+    void Start();
+    void Pause() { Cancel(true); }
+    void UnPause() { Start(); }
+    /// Stops the transfer, and deletes the temporary file unless it is to be saved.
+    void Cancel(bool save);
+    /// Starts again after a failure: where the connection was lost, or else from the first byte.
+    void Retry();
+
+    /// Checks and installs a download whose transfer has ended. False, with `Error` set, when it must be
+    /// retried.
+    bool Finish();
+    bool IsValid();
+    /// Puts the file in place and remembers its CRC. Throws `FileError`, and then leaves the old file whole.
+    void Copy();
+
+    /// The transfer has ended, in whatever way.
+    bool IsFinished() const { return m_isFinished; }
+    const std::string& Error() const { return m_error; }
+    /// The bytes in the temporary file.
+    std::int64_t Position() const { return m_position; }
+    std::string TempPath() const;
+    std::string ToString() const;
+
+private:
+    bool Write(std::string_view bytes);
+    void OnResponse(const HttpResponse& response);
+
+    HttpTransfer m_transfer;
+    std::string m_error;
+    std::int64_t m_position;
+    bool m_isFinished = false;
+    bool m_wasCutOff = false;
+};
+
+} // namespace sorrelwick::bundles

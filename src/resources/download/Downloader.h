@@ -1,0 +1,63 @@
+#pragma once
+
+#include "platform/core/Signal.h"
+#include "resources/download/Download.h"
+
+namespace sorrelwick::bundles {
+
+/// A queue of downloads, idle until `Start`. A file that fails is retried at once, for as long as it takes.
+class Downloader {
+public:
+    /// Is given the position, the size and the speed, at most once in each `sampleTime`.
+    Signal<std::int64_t, std::int64_t, float> onUpdate;
+    Signal<> onFinished;
+    std::size_t maxDownloads = 3;
+    float sampleTime = 1;
+
+    void AddDownload(std::string url, std::string filename, std::string hash, std::int64_t len);
+    void Start();
+    void Pause();
+    void UnPause();
+    /// Ends the queue without `onFinished`. Partial files are kept.
+    void Clear();
+    /// Raises `onFinished` and ends the queue.
+    void Finish();
+    /// The step of each frame. The asset manager calls it for the queues that it made.
+    void Update();
+
+    bool IsDone() const { return m_isDone; }
+    /// The bytes that were missing when the downloads were added, and how many of them have come.
+    std::int64_t Size() const { return m_size; }
+    std::int64_t Position() const { return m_position; }
+    /// In bytes a second.
+    float Speed() const { return m_speed; }
+    const std::vector<std::unique_ptr<Download>>& Downloads() const { return m_downloads; }
+    /// Whether the temporary file of that CRC is being written.
+    bool IsFetching(std::string_view hash) const;
+
+    static std::string GetDisplaySize(std::int64_t downloadSize);
+    static std::string GetDisplaySpeed(float downloadSpeed);
+
+private:
+    void StartPrepared();
+    void CollectFinished();
+    void ReportProgress();
+
+    std::vector<std::unique_ptr<Download>> m_downloads;
+    std::vector<Download*> m_prepared;
+    std::vector<Download*> m_progressing;
+    std::int64_t m_size = 0;
+    std::int64_t m_position = 0;
+    float m_speed = 0;
+    double m_lastSampleTime = 0;
+    std::int64_t m_lastSamplePosition = 0;
+    bool m_isStarted = false;
+    bool m_isPaused = false;
+    bool m_isDone = false;
+};
+
+} // namespace sorrelwick::bundles
+
+namespace sorrelwick {
+using bundles::Downloader;
+}
