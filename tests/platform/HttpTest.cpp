@@ -23,7 +23,7 @@ class HttpThreads : public RunFixture {
 protected:
     HttpThreads() {
         for (int number = 0; m_big.size() < 7'000'000; ++number)
-            m_big += std::to_string(number);
+            m_big.append(1000, '.').append(std::to_string(number));
         AddRoutes();
         m_base = "http://127.0.0.1:" + std::to_string(m_server.bind_to_any_port("127.0.0.1"));
         m_thread = std::thread([this] { m_server.listen_after_bind(); });

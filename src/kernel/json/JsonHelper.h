@@ -138,7 +138,7 @@ private:
     }
 
     template <class T>
-    static void WriteMember(JsonValue& object, const char* name, const T& member) {
+    [[gnu::noinline]] static void WriteMember(JsonValue& object, const char* name, const T& member) {
         object.Set(name, ToValue(member));
     }
 
@@ -148,8 +148,9 @@ private:
         (ReadMember(json, Member::name, record.*Member::pointer), ...);
     }
 
+    /// One copy for each type of member, however many records there are.
     template <class T>
-    static void ReadMember(const JsonValue& object, std::string_view name, T& member) {
+    [[gnu::noinline]] static void ReadMember(const JsonValue& object, std::string_view name, T& member) {
         try {
             Read(object[name], member);
         } catch (const JsonError& error) {

@@ -6,12 +6,30 @@
 
 #define AL_ALEXT_PROTOTYPES
 #include <AL/alext.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <numeric>
 #include <stdexcept>
 
 namespace sorrelwick {
+namespace {
+
+/// On a machine without a sound card the drivers fill the terminal with complaints.
+ALCdevice* OpenDefaultDeviceQuietly() {
+    const int terminal = dup(STDERR_FILENO);
+    const int nowhere = open("/dev/null", O_WRONLY);
+    if (terminal >= 0)
+        dup2(nowhere, STDERR_FILENO);
+    ALCdevice* device = alcOpenDevice(nullptr);
+    dup2(terminal, STDERR_FILENO);
+    close(nowhere);
+    close(terminal);
+    return device;
+}
+
+} // namespace
 
 struct AudioOutput::Device {
     /// Makes a context on the device the current one; null when either is not to be had.
@@ -33,9 +51,11 @@ struct AudioOutput::Device {
 };
 
 bool AudioOutput::OpenSpeakers() {
-    auto device = Device::Start(alcOpenDevice(nullptr), nullptr);
-    if (!device)
+    auto device = Device::Start(OpenDefaultDeviceQuietly(), nullptr);
+    if (!device) {
+        Console::Warning("There is no sound device; the game runs silently.");
         return false;
+    }
     RunState::Install<AudioOutput>(std::unique_ptr<AudioOutput>(new AudioOutput(std::move(device))));
     return true;
 }

@@ -10,7 +10,8 @@ namespace sorrelwick {
 /// anything plays.
 class AudioOutput : public Trackable {
 public:
-    /// Opens the system's sound device for this run; false when there is none.
+    /// Opens the system's sound device for this run; when there is none, says so in one line and answers
+    /// false.
     static bool OpenSpeakers();
 
     AudioOutput(const AudioOutput&) = delete;
