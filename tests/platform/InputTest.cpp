@@ -2,6 +2,7 @@
 #include "platform/input/EventSystem.h"
 #include "platform/input/EventTrigger.h"
 #include "platform/input/TouchGestures.h"
+#include "platform/tween/Tweens.h"
 #include "platform/widgets/Button.h"
 
 #include <gmock/gmock.h>
@@ -129,6 +130,15 @@ TEST_F(InputTest, ThePlayerCannotTapWhatAFingerCannotReach) {
     EXPECT_THAT(tap, failsWith("is hidden"));
     ok->Object().DestroyImmediate();
     EXPECT_THAT(tap, failsWith("There is no"));
+}
+
+TEST_F(InputTest, ThePlayerWaitsForAControlToArrive) {
+    ok->Transform().SetAnchoredPosition({2000, 0});
+    Tweens::AnchoredX(ok->Transform(), 0, 1);
+    player.TapWhenReady("Ok");
+    EXPECT_EQ(ReadDiary(), "ok ");
+    ok->SetInteractable(false);
+    EXPECT_THROW(player.TapWhenReady("Ok", 1), std::runtime_error);
 }
 
 } // namespace
