@@ -46,7 +46,7 @@ public:
     LenientAction(std::nullptr_t) {}
 
     template <std::derived_from<Base> Other>
-    LenientAction(Other action) : Base(std::move(action)) {}
+    LenientAction(Other action) : Base(static_cast<Base&&>(action)) {}
 
     template <class F>
     requires(!std::derived_from<F, Base> && detail::TakesOrIgnores<F, Argument, Payload>)
