@@ -166,7 +166,7 @@ private:
         return m_opened.emplace_back(new Font(reinterpret_cast<const char*>(file), index, fallback)).get();
     }
 
-    LibraryHandle<FcConfig, FcConfigDestroy> m_config{FcConfigReference(nullptr)};
+    LibraryHandle<FcConfig, FcConfigDestroy> m_config{FcInitLoadConfigAndFonts()};
     std::vector<std::unique_ptr<Font>> m_opened;
     /// By family: the regular ones, then the bold.
     std::map<std::string, Font*> m_known[2];
