@@ -1,0 +1,59 @@
+#pragma once
+
+#include "kernel/singleton/MonoSingleton.h"
+#include "kernel/util/LenientAction.h"
+
+#include <memory>
+#include <vector>
+
+namespace sorrelwick {
+
+class VantleRequest;
+
+/// The items of the remote configuration, named as their keys.
+enum class VantleItem {
+    IsOpenPureGame,
+    IsOpenFullModule,
+    YoungAgeLimit,
+    ForbidRules,
+    IsOpenPromotionAppsWindow,
+    AdReward_Daily_Max_Num,
+    HaveLoginProcedure,
+    HavePhoneLogin,
+    RandomForbid,
+    APPSTORE_URL_CODE
+};
+
+/// The client of the remote configuration service. Its first use fetches the switches that the game needs and
+/// starts the login chain, or asks the player to reconnect.
+///
+/// An item's value, or after any failure its default, is in place before an action runs. Each item has one
+/// pair of actions, which a second load replaces. A request is not aborted at its time-out, so a late success
+/// still runs the success action.
+class VantleMgr final : public TMonoSingleton<VantleMgr> {
+public:
+    /// Takes the value of a numeric item, or nothing.
+    using Loaded = LenientAction<int>;
+    /// Takes 0 after the first failure and 1 when the client gives up, or nothing.
+    using AttemptFailed = LenientAction<int>;
+
+    VantleMgr();
+    ~VantleMgr() override;
+
+    void LoadVantle(VantleItem item, Loaded onSuccess = {}, Action onFail = {});
+    /// Tries a second time, if the device is online.
+    void LoadVantle_AutoReconnect(VantleItem item, Loaded onSuccess = {}, AttemptFailed onFail = {});
+
+private:
+    void OnSingletonInit() override;
+    Routine InitVantleConfigs();
+    void CannotInit();
+    void AskToReconnect();
+    void Reconnect();
+
+    /// By item.
+    std::vector<std::unique_ptr<VantleRequest>> m_requests;
+    int m_reconnectDelayTime = 0;
+};
+
+} // namespace sorrelwick
