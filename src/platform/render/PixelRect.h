@@ -18,7 +18,10 @@ struct PixelRect {
         return {Min(left, other.left), Min(top, other.top), Max(right, other.right),
                 Max(bottom, other.bottom)};
     }
-    constexpr bool Meets(const PixelRect& other) const { return !Intersection(other).IsEmpty(); }
+    /// Whether the two overlap or lie side by side.
+    constexpr bool Touches(const PixelRect& other) const {
+        return left <= other.right && other.left <= right && top <= other.bottom && other.top <= bottom;
+    }
 
     bool operator==(const PixelRect&) const = default;
 

@@ -43,7 +43,7 @@ void SoftwareRenderer::FindDamage(std::span<const Patch> before, std::span<const
 
 void SoftwareRenderer::AddDamage(PixelRect area) {
     for (auto other = m_damage.begin(); other != m_damage.end();) {
-        if (other->Meets(area) || m_damage.size() == MostAreas) {
+        if (other->Touches(area) || m_damage.size() == MostAreas) {
             area = area.Union(*other);
             m_damage.erase(other);
             other = m_damage.begin();

@@ -1,0 +1,147 @@
+#include "Allocations.h"
+#include "platform/canvas/Canvas.h"
+#include "platform/canvas/Compositor.h"
+#include "platform/display/OffscreenDisplay.h"
+#include "platform/display/WindowDisplay.h"
+#include "platform/loop/Application.h"
+#include "platform/loop/Clock.h"
+#include "platform/render/LibraryHandle.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/widgets/Animator.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/Text.h"
+
+#include <SDL.h>
+
+#include <map>
+
+namespace sorrelwick::bench {
+namespace {
+
+constexpr int Width = 540, Height = 960;
+
+/// A screen of 60 widgets: 30 nine-slice buttons, each with a label.
+class WidgetScreen {
+public:
+    /// A window of SDL's dummy driver does all that a real one does, short of reaching a desktop.
+    explicit WidgetScreen(bool hasWindow) {
+        if (hasWindow) {
+            SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
+            OpenWindowDisplay({"Bench", Width, Height, Drawing::Software});
+        } else {
+            OffscreenDisplay::Install(Width, Height);
+        }
+        root.AddComponent<Canvas>();
+        const auto plate = std::make_shared<Texture>(96, 96, Color32{226, 59, 42});
+        const auto sprite =
+            Sprite::Create(std::make_shared<Texture>(*plate->Fitted({plate->Bounds(), 96, 96, false, 32})),
+                           {32, 32, 32, 32});
+        for (int i = 0; i < 30; ++i) {
+            SceneObject& button = SceneObject::Create("Button", &root);
+            button.Transform().SetSizeDelta({320, 150});
+            button.Transform().SetAnchoredPosition({(i % 3 - 1) * 345.f, (i / 3 - 4.5f) * 185});
+            button.AddComponent<Image>().SetSprite(sprite);
+            SceneObject& label = SceneObject::Create("Label", &button);
+            label.Transform().Stretch();
+            label.AddComponent<Text>().SetText("第" + std::to_string(i + 1) + "关 答题");
+        }
+    }
+
+    /// Sets an object going, and runs until everything it needs has been made.
+    void Animate(SceneObject& object, AnimationClip clip) {
+        object.AddComponent<Animator>().AddClip(std::move(clip));
+        for (int frame = 0; frame < 60; ++frame)
+            Step();
+    }
+    void MoveOneButton() { Animate(*root.Children()[13], {.bob = 60}); }
+
+    void Step() {
+        static_cast<SteppedClock&>(RunState::Get<IClock>()).Advance(1.0 / 30);
+        m_application.Step();
+    }
+
+private:
+    Application m_application{std::make_unique<SteppedClock>()};
+
+public:
+    SceneObject& root = SceneObject::Create("Canvas");
+};
+
+void UpdateLayoutAndDrawList(benchmark::State& state) {
+    WidgetScreen screen(false);
+    screen.MoveOneButton();
+    Compositor::Current().NextFrame();
+    const AllocationCounter counter(state);
+    for (auto _ : state) {
+        screen.Step();
+        benchmark::DoNotOptimize(Compositor::Current().NextFrame());
+    }
+}
+BENCHMARK(UpdateLayoutAndDrawList)->Unit(benchmark::kMicrosecond);
+
+void WholeFrame(benchmark::State& state, void (*setGoing)(WidgetScreen&)) {
+    WidgetScreen screen(true);
+    setGoing(screen);
+    const AllocationCounter counter(state);
+    for (auto _ : state)
+        screen.Step();
+}
+BENCHMARK_CAPTURE(WholeFrame, Unchanged, [](WidgetScreen& screen) {
+    screen.Animate(screen.root, {});
+})->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(WholeFrame, OneMoving, [](WidgetScreen& screen) {
+    screen.MoveOneButton();
+})->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(WholeFrame, AllMoving, [](WidgetScreen& screen) {
+    for (SceneObject* button : screen.root.Children())
+        screen.Animate(*button, {.bob = 60});
+})->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(WholeFrame, AllZoomingAndTurning, [](WidgetScreen& screen) {
+    for (SceneObject* button : screen.root.Children())
+        screen.Animate(*button, {.pulse = 0.1f, .spin = 360});
+})->Unit(benchmark::kMicrosecond);
+
+/// The yardstick for the whole frame: the same draw list, through nothing but SDL's software renderer.
+void BareSdlReplay(benchmark::State& state) {
+    WidgetScreen screen(false);
+    const DrawList& list = *Compositor::Current().NextFrame();
+    const LibraryHandle<SDL_Surface, SDL_FreeSurface> surface(
+        SDL_CreateRGBSurfaceWithFormat(0, Width, Height, 32, SDL_PIXELFORMAT_RGB888));
+    const LibraryHandle<SDL_Renderer, SDL_DestroyRenderer> renderer(
+        SDL_CreateSoftwareRenderer(surface.get()));
+
+    struct Copy {
+        SDL_Texture* texture;
+        SDL_Rect from, to;
+    };
+    std::map<const Texture*, SDL_Texture*> uploads;
+    std::vector<Copy> copies;
+    const auto between = [](Vector2 min, Vector2 max) {
+        const auto whole = [](float value) { return static_cast<int>(value + 0.5f); };
+        return SDL_Rect{whole(min.x), whole(min.y), whole(max.x - min.x), whole(max.y - min.y)};
+    };
+    for (const Patch& patch : list.Patches()) {
+        const Texture& texture = *patch.texture;
+        SDL_Texture*& upload = uploads[&texture];
+        if (!upload) {
+            upload = SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                       texture.Width(), texture.Height());
+            SDL_UpdateTexture(upload, nullptr, texture.Pixels().data(), texture.Width() * sizeof(Pixel));
+            SDL_SetTextureBlendMode(upload, SDL_BLENDMODE_BLEND);
+        }
+        const Vector2 size{static_cast<float>(texture.Width()), static_cast<float>(texture.Height())};
+        copies.push_back({upload, between(patch.corners[0].uv * size, patch.corners[2].uv * size),
+                          between(patch.corners[0].position, patch.corners[2].position)});
+    }
+
+    for (auto _ : state) {
+        SDL_RenderClear(renderer.get());
+        for (const Copy& copy : copies)
+            SDL_RenderCopy(renderer.get(), copy.texture, &copy.from, &copy.to);
+        SDL_RenderPresent(renderer.get());
+    }
+}
+BENCHMARK(BareSdlReplay)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+} // namespace sorrelwick::bench
