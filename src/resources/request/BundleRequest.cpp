@@ -1,14 +1,26 @@
 #include "resources/request/BundleRequest.h"
 
+#include "resources/Assets.h"
+
 namespace sorrelwick::bundles {
 
 void BundleRequest::Load() {
-    FinishOpening(AssetBundle::LoadFromFile(Url()), Url() + " LoadFromFile failed.");
+    FinishOpening(OpenFile(), Url() + " LoadFromFile failed.");
 }
 
 void BundleRequest::Unload() {
     m_bundle.reset();
     AssetRequest::Unload();
+}
+
+std::unique_ptr<AssetBundle> BundleRequest::OpenFile() const {
+    auto bundle = AssetBundle::LoadFromFile(Url());
+    if (const std::string shipped = Assets::Settings().basePath + Name(); !bundle && Url() != shipped) {
+        bundle = AssetBundle::LoadFromFile(shipped);
+        if (bundle)
+            Console::Error(Url() + " is not a bundle; the shipped one takes its place.");
+    }
+    return bundle;
 }
 
 void BundleRequest::FinishOpening(std::unique_ptr<AssetBundle> bundle, std::string errorIfNone) {
@@ -25,7 +37,7 @@ void BundleAsyncRequest::LoadImmediate() {
 }
 
 void BundleAsyncRequest::Advance() {
-    FinishOpening(AssetBundle::LoadFromFile(Url()), "unable to load assetBundle:" + Url());
+    FinishOpening(OpenFile(), "unable to load assetBundle:" + Url());
 }
 
 void WebBundleRequest::Load() {

@@ -19,6 +19,8 @@ public:
     void Unload() override;
 
 protected:
+    /// Falls back on the shipped file when a downloaded one cannot be opened.
+    std::unique_ptr<AssetBundle> OpenFile() const;
     void FinishOpening(std::unique_ptr<AssetBundle> bundle, std::string errorIfNone);
 
 private:
