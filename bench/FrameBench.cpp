@@ -50,6 +50,9 @@ public:
     /// Sets an object going, and runs until everything it needs has been made.
     void Animate(SceneObject& object, AnimationClip clip) {
         object.AddComponent<Animator>().AddClip(std::move(clip));
+        WarmUp();
+    }
+    void WarmUp() {
         for (int frame = 0; frame < 60; ++frame)
             Step();
     }
@@ -87,7 +90,7 @@ void WholeFrame(benchmark::State& state, void (*setGoing)(WidgetScreen&)) {
         screen.Step();
 }
 BENCHMARK_CAPTURE(WholeFrame, Unchanged, [](WidgetScreen& screen) {
-    screen.Animate(screen.root, {});
+    screen.WarmUp();
 })->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(WholeFrame, OneMoving, [](WidgetScreen& screen) {
     screen.MoveOneButton();

@@ -8,6 +8,8 @@
 #include "platform/widgets/Text.h"
 #include "support/Player.h"
 
+#include <SDL_image.h>
+
 #include <algorithm>
 #include <set>
 
@@ -52,6 +54,19 @@ TEST_F(Pictures, PicturesSurviveTheirFilesAndDamagedFilesAreRefused) {
         EXPECT_FALSE(Texture::Decode(bytes));
     EXPECT_THROW(Texture(0, 5), std::invalid_argument);
     EXPECT_THROW(read->GetPixel(300, 0), std::out_of_range);
+}
+
+TEST_F(Pictures, PhotographsAreDecodedToo) {
+    SDL_Surface* photo = SDL_CreateRGBSurfaceWithFormat(0, 17, 9, 24, SDL_PIXELFORMAT_RGB24);
+    SDL_FillRect(photo, nullptr, SDL_MapRGB(photo->format, 200, 100, 0));
+    std::string file(4096, 0);
+    IMG_SaveJPG_RW(photo, SDL_RWFromMem(file.data(), static_cast<int>(file.size())), true, 95);
+    SDL_FreeSurface(photo);
+
+    const auto read = Texture::Decode(file);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->Bounds(), (PixelRect{0, 0, 17, 9}));
+    EXPECT_NEAR(read->GetPixel(16, 0).r, 200, 3);
 }
 
 TEST_F(Pictures, ShrunkPicturesAreAveragedAndTakeNoColourFromClearTexels) {
