@@ -4,12 +4,26 @@
 #include "platform/input/TouchGestures.h"
 #include "platform/loop/Application.h"
 
+#include <algorithm>
+
 namespace sorrelwick {
 
 using Kind = InputEvent::Kind;
 
 Input::Input() {
     Application::Current().On(Phase::Input) += {this, &Input::Process};
+}
+
+void Input::ClaimBackKey(Delegate<bool()> claim) {
+    std::erase_if(m_backKeyClaims, [](const auto& held) { return !held; });
+    m_backKeyClaims.push_back(std::move(claim));
+}
+
+bool Input::IsClaimed(const InputEvent& event) const {
+    if (event.kind != Kind::KeyDown || event.key != Key::Escape)
+        return false;
+    const auto claims = m_backKeyClaims;
+    return std::any_of(claims.rbegin(), claims.rend(), [](const auto& claim) { return claim(); });
 }
 
 void Input::Process() {
@@ -19,7 +33,7 @@ void Input::Process() {
     m_batch.swap(m_queue);
     for (const InputEvent& event : m_batch) {
         bool isSwallowed = false;
-        Guarded([&] { isSwallowed = overlay(event); });
+        Guarded([&] { isSwallowed = overlay(event) || IsClaimed(event); });
         if (!isSwallowed)
             Deliver(event);
         else if (event.kind == Kind::KeyUp)

@@ -53,6 +53,10 @@ public:
     bool IsPointerHeld() const { return m_isPointerHeld; }
     Vector2 PointerPosition() const { return m_pointerPosition; }
 
+    /// For a view that lies above the game. Claims are asked newest first, each for as long as its owner
+    /// lives, and one that returns true keeps that press of Escape from the game.
+    void ClaimBackKey(Delegate<bool()> claim);
+
     /// Sees every event first, and returns true to keep it from the game. A press that the game has seen
     /// always ends for the game too.
     Delegate<bool(const InputEvent&)> overlay;
@@ -72,11 +76,13 @@ private:
 
     static unsigned Bit(Key key) { return 1u << static_cast<unsigned>(key); }
     void Process();
+    bool IsClaimed(const InputEvent& event) const;
     void Deliver(const InputEvent& event);
     void Track(const InputEvent& event);
 
     std::vector<InputEvent> m_queue;
     std::vector<InputEvent> m_batch;
+    std::vector<Delegate<bool()>> m_backKeyClaims;
     Vector2 m_pointerPosition;
     unsigned m_pressedKeys = 0;
     unsigned m_heldKeys = 0;
