@@ -28,7 +28,8 @@ void CollectMatches(const std::vector<SceneObject*>& objects, std::string_view p
                     std::vector<SceneObject*>& matches) {
     const auto slash = path.find('/');
     for (SceneObject* object : objects) {
-        if (object->Name() != path.substr(0, slash))
+        // The container of a window's pool has the window's name, but lies on the hidden layer.
+        if (object->Name() != path.substr(0, slash) || object->Layer() == SceneObject::HiddenLayer)
             continue;
         if (slash == path.npos)
             matches.push_back(object);

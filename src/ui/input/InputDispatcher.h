@@ -48,11 +48,11 @@ private:
 template <class Event>
 class InputDispatcher final : public IInputDispatcher {
 public:
-    void AddListener(const std::string& eventKey, InputEventHandle<Event> handler) {
-        m_listeners[eventKey] += std::move(handler);
+    void AddListener(const std::string& eventKey, const ActionOf<const Event&>& handler) {
+        m_listeners[eventKey] += handler;
     }
 
-    void RemoveListener(const std::string& eventKey, const InputEventHandle<Event>& handler) {
+    void RemoveListener(const std::string& eventKey, const ActionOf<const Event&>& handler) {
         const auto found = m_listeners.find(eventKey);
         if (found == m_listeners.end())
             return;
@@ -61,16 +61,17 @@ public:
             m_listeners.erase(found);
     }
 
+    /// For every event of this class, whatever its key.
+    void AddAllEventListener(const ActionOf<const Event&>& handler) { m_onEventDispatch += handler; }
+    void RemoveAllEventListener(const ActionOf<const Event&>& handler) { m_onEventDispatch -= handler; }
+
     void Dispatch(const IInputEventBase& untyped) override {
         const auto& event = dynamic_cast<const Event&>(untyped);
         if (const auto found = m_listeners.find(event.EventKey()); found != m_listeners.end())
             Raise(found->second, event);
-        Raise(onEventDispatch, event);
+        Raise(m_onEventDispatch, event);
         AllEventDispatch(event.EventKey(), event);
     }
-
-    /// Every event of this class, whatever its key.
-    Signal<const Event&> onEventDispatch;
 
 private:
     static void Raise(const Signal<const Event&>& handlers, const Event& event) {
@@ -82,13 +83,14 @@ private:
     }
 
     Action Subscribe(const std::string& eventKey, const Handler& handler) override {
-        const InputEventHandle<Event> typed = [handler](const Event& event) { handler(event); };
+        const ActionOf<const Event&> typed = [handler](const Event& event) { handler(event); };
         AddListener(eventKey, typed);
         // The dispatcher keeps the action itself, which therefore cannot outlive it.
         return [this, eventKey, typed] { RemoveListener(eventKey, typed); };
     }
 
     std::map<std::string, Signal<const Event&>> m_listeners;
+    Signal<const Event&> m_onEventDispatch;
 };
 
 } // namespace sorrelwick

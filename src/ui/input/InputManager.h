@@ -19,8 +19,8 @@ public:
     }
 
     template <class Event>
-    static void AddListener(const std::string& eventKey, InputEventHandle<Event> handler) {
-        GetDispatcher<Event>().AddListener(eventKey, std::move(handler));
+    static void AddListener(const std::string& eventKey, const InputEventHandle<Event>& handler) {
+        GetDispatcher<Event>().AddListener(eventKey, handler);
     }
     template <class Event>
     static void RemoveListener(const std::string& eventKey, const InputEventHandle<Event>& handler) {
@@ -29,8 +29,8 @@ public:
 
     /// For events whose key is the name of their class.
     template <class Event>
-    static void AddListener(InputEventHandle<Event> handler) {
-        AddListener<Event>(NameOf<Event>(), std::move(handler));
+    static void AddListener(const InputEventHandle<Event>& handler) {
+        AddListener<Event>(NameOf<Event>(), handler);
     }
     template <class Event>
     static void RemoveListener(const InputEventHandle<Event>& handler) {
@@ -39,12 +39,12 @@ public:
 
     /// For every event of a class, whatever its key.
     template <class Event>
-    static void AddAllEventListener(InputEventHandle<Event> handler) {
-        GetDispatcher<Event>().onEventDispatch += std::move(handler);
+    static void AddAllEventListener(const InputEventHandle<Event>& handler) {
+        GetDispatcher<Event>().AddAllEventListener(handler);
     }
     template <class Event>
     static void RemoveAllEventListener(const InputEventHandle<Event>& handler) {
-        GetDispatcher<Event>().onEventDispatch -= handler;
+        GetDispatcher<Event>().RemoveAllEventListener(handler);
     }
 
     template <class Event>

@@ -41,7 +41,7 @@ void ResourcesFixture::OnRunStarted() {
 }
 
 void ContentFixture::OnRunStarted() {
-    UsePackagedFolder(SORRELWICK_ASSETS_DIR);
+    UsePackagedFolder(AssetsFolder());
     ResourcesFixture::OnRunStarted();
     RegisterTypes();
     ASSERT_EQ(InitializeAssets(), "");

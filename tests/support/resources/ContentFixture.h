@@ -27,6 +27,7 @@ protected:
 
     /// The place to register an upper layer's tables and components, before anything is loaded.
     virtual void RegisterTypes() {}
+    virtual std::string AssetsFolder() const { return SORRELWICK_ASSETS_DIR; }
 
 private:
     void ReadAllTables();
