@@ -31,6 +31,11 @@ std::size_t AreaOf(int width, int height) {
     return static_cast<std::size_t>(width) * height;
 }
 
+/// Backgrounds come this way, and converting them first would take longer than decoding them.
+bool IsOpaqueRgb(SDL_Surface& surface) {
+    return surface.format->format == SDL_PIXELFORMAT_RGB24 && !SDL_HasColorKey(&surface);
+}
+
 Surface LoadSurface(std::string_view bytes) {
     const LibraryHandle<SDL_RWops, SDL_RWclose> file(SDL_RWFromConstMem(bytes.data(), bytes.size()));
     if (!file || !(IMG_isPNG(file.get()) || IMG_isJPG(file.get())))
@@ -38,15 +43,25 @@ Surface LoadSurface(std::string_view bytes) {
     Surface surface(IMG_Load_RW(file.get(), false));
     if (!surface || !IsValidSize(surface->w, surface->h))
         return nullptr;
-    if (surface->format->format != SDL_PIXELFORMAT_RGBA32)
+    if (surface->format->format != SDL_PIXELFORMAT_RGBA32 && !IsOpaqueRgb(*surface))
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
     return surface;
 }
 
 std::vector<Pixel> PixelsOf(const SDL_Surface& surface) {
-    const auto* colors = static_cast<const Color32*>(surface.pixels);
     std::vector<Pixel> pixels(AreaOf(surface.w, surface.h));
-    std::transform(colors, colors + pixels.size(), pixels.begin(), detail::Premultiplied);
+    if (surface.format->format == SDL_PIXELFORMAT_RGBA32) {
+        const auto* colors = static_cast<const Color32*>(surface.pixels);
+        std::transform(colors, colors + pixels.size(), pixels.begin(), detail::Premultiplied);
+        return pixels;
+    }
+
+    Pixel* pixel = pixels.data();
+    for (int y = 0; y < surface.h; ++y) {
+        const auto* rgb = static_cast<const std::uint8_t*>(surface.pixels) + y * surface.pitch;
+        for (const Pixel* const rowEnd = pixel + surface.w; pixel != rowEnd; rgb += 3)
+            *pixel++ = detail::Pack(255, rgb[0], rgb[1], rgb[2]);
+    }
     return pixels;
 }
 
