@@ -10,6 +10,7 @@
 #include "resources/Publication.h"
 #include "resources/ResPathConfig.h"
 #include "resources/request/BundleRequest.h"
+#include "resources/startup/IHotfixManager.h"
 
 namespace sorrelwick::test {
 namespace {
@@ -223,6 +224,18 @@ TEST_F(AssetTypesTest, DevelopmentModeTakesEverythingFromItsLoaders) {
     };
     EXPECT_EQ(InitializeAssets(), "");
     EXPECT_EQ(Read("loose.txt"), "on disk");
+}
+
+using Hotfix = ResourcesFixture;
+
+TEST_F(Hotfix, ItsHooksFollowTheFrameAndTheShutdown) {
+    std::vector<float> heard;
+    IHotfixManager& hotfix = FrameworkBoot::GetModule<IHotfixManager>();
+    hotfix.SetHotfixUpdateAction([&](float scaled, float real) { heard = {scaled, real}; });
+    hotfix.SetHotfixOnDestroyAction([&] { heard.push_back(0); });
+    FrameworkBoot::Update(1, 2);
+    FrameworkBoot::Shutdown();
+    EXPECT_THAT(heard, ElementsAre(1, 2, 0));
 }
 
 } // namespace
