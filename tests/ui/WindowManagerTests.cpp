@@ -3,6 +3,7 @@
 #include "platform/display/Screen.h"
 #include "platform/pool/PoolGroup.h"
 #include "resources/request/AssetRequest.h"
+#include "ui/popup/MessageBox.h"
 #include "ui/window/UIStackManager.h"
 #include "ui/window/UISystemEvent.h"
 
@@ -38,6 +39,30 @@ TEST_F(WindowManager, HooksAndEventsComeInOrderFromCreationToDestruction) {
     EXPECT_EQ(player.Find("Probe_Window"), nullptr);
     EXPECT_FALSE(UIManager::UIPoolGroup().HasPool("Probe_Window"));
     EXPECT_TRUE(UIManager::GetIsExits("Probe_Window"));
+}
+
+TEST_F(WindowManager, AListenerCanBeRemovedAndAMissingOneIsReported) {
+    const UICallBack listener = Noting("heard");
+    UISystemEvent::RemoveEvent("Probe_Window", UIEvent::OnOpened, listener);
+    UISystemEvent::RemoveAllUIEvent(UIEvent::OnOpened, listener);
+    UISystemEvent::RegisterEvent("Probe_Window", UIEvent::OnOpened, listener);
+    UISystemEvent::RegisterAllUIEvent(UIEvent::OnOpened, listener);
+    UISystemEvent::RemoveEvent("Probe_Window", UIEvent::OnOpened, listener);
+    UISystemEvent::RemoveAllUIEvent(UIEvent::OnOpened, listener);
+    Open<Probe_Window>();
+    EXPECT_THAT(Probes().Take(), ElementsAre("Init", "Open", "Entered"));
+    EXPECT_THAT(TakeErrors(), ElementsAre("RemoveEvent 不存在的事件！ UIName Probe_Window UIEvent OnOpened",
+                                          "RemoveAllUIEvent don't exits: OnOpened"));
+}
+
+TEST_F(WindowManager, WindowsAndPopupsOutliveTheirScene) {
+    Open<Probe_Window>();
+    MessageBox::Show("提示", "");
+    SceneGraph::Current().DestroyScene(SceneGraph::Current().ActiveScene());
+    Wait(0.3);
+    player.Tap("MessageBox/Ok");
+    Wait(0.3);
+    EXPECT_TRUE(player.CanTap("Probe_Window/Btn_Ok"));
 }
 
 TEST_F(WindowManager, ALimitRefusesMoreAndAClosedWindowIsReused) {
@@ -132,9 +157,15 @@ TEST_F(WindowManager, AnAnimatedWindowFinishesOpeningAndClosingWithItsView) {
     EXPECT_THAT(Probes().Take(), ElementsAre("Open", "Entered", "opened"));
 }
 
-TEST_F(WindowManager, ReopeningEndsAnUnfinishedEnterAnimation) {
+TEST_F(WindowManager, AnEnterAnimationOutlastsACloseButNotTheNextOpen) {
     auto& window = Open<AnimatedProbe>();
     UIManager::CloseUIWindow(window, false);
+    UIManager::OpenUIWindow<AnimatedProbe>({}, Noting("late"));
+    UIManager::CloseUIWindow(window, false);
+    Wait(0.3);
+    EXPECT_EQ(Probes().Take().back(), "late");
+    EXPECT_FALSE(player.Sees("AnimatedProbe"));
+
     UIManager::OpenUIWindow<AnimatedProbe>({}, Noting("stale"));
     Step(2);
     window.Close();

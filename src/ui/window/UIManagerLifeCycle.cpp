@@ -129,7 +129,7 @@ UIManager::Request UIManager::CreateUIWindow(const std::string& uiName, Template
     Request request =
         source.isAsync ? Assets::LoadAssetAsync<Template>(path) : Assets::LoadAsset<Template>(path);
     request->completed += [uiName, loading = std::weak_ptr(request)](AssetRequest&) {
-        Guarded([&] { OnTemplateLoaded(uiName, loading.lock()); });
+        OnTemplateLoaded(uiName, loading.lock());
     };
     return request;
 }
