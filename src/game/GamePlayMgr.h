@@ -1,0 +1,18 @@
+#pragma once
+
+#include "kernel/singleton/Singleton.h"
+
+namespace sorrelwick {
+
+/// Owns the game's state machine, which puts the login before the quiz.
+class GamePlayMgr final : public Singleton<GamePlayMgr> {
+public:
+    /// Makes the machine and starts it in `ProcedureLogin`. Call it once in a run.
+    void GameProcedureBoot();
+
+    /// Called as the app enters and leaves play. The quiz runs on clicks and timers, and needs no event.
+    void SubscribeGameplayEvents() {}
+    void UnsubscribeGameplayEvents() {}
+};
+
+} // namespace sorrelwick

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "game/windows/GameScreenWindow.h"
+
+namespace sorrelwick {
+
+class AudioSource;
+
+/// The page of the answer tab: one word, picture or music question, its answers, and the streak.
+class Game_PlayWindow final : public GameScreenWindow {
+public:
+    /// Shows the question on which the quiz stands, and takes one answer to it.
+    void UpdateQuestion();
+    /// Shows or hides the question, to make room for another tab's page.
+    void ChangeUI(bool open) { SetActive("Go_Mid", open); }
+    /// Redraws the streak and its bonus.
+    void FreshInfo();
+
+private:
+    void OnInit() override;
+    void OnOpen() override;
+
+    void RunErrands();
+    void ShowQuestion();
+    void ShowLayout(std::string_view layout, std::string_view label);
+    void PlayMelody();
+    void StopMelody();
+    void UpdateAnswer();
+
+    void OnChoseAnswer(int number);
+    void OnRightAnswer();
+    void OnWrongAnswer();
+    void MoveOnWith(std::string_view message);
+
+    Ref<AudioSource> m_music;
+    bool m_canChose = true;
+    int m_continueNum = 0;
+    /// The questions that are left until the next look for an invitation.
+    int m_questionsToInviteCheck = 0;
+};
+
+} // namespace sorrelwick
