@@ -1,0 +1,134 @@
+#include "net/LoginChain.h"
+
+#include "kernel/singleton/UniUpdater.h"
+#include "kernel/timer/ITimerManager.h"
+#include "net/HTTPNetMgr.h"
+#include "net/pipeline/CommonParams.h"
+
+#include <algorithm>
+
+namespace sorrelwick {
+
+namespace {
+
+constexpr float SecondsPerReconnectStep = 3;
+constexpr int LastReconnectStep = 2;
+/// The economy's first reads go out twice; they are harmless to repeat.
+constexpr int EconomyStarts = 2;
+
+bool IsOffline() {
+    return Reachability::Current() == NetworkReachability::NotReachable;
+}
+
+} // namespace
+
+void LoginChain::Start() {
+    if (!m_common.HasDeviceId()) {
+        Later(0.5f, [this] {
+            m_common.InitCommonParams();
+            Start();
+        });
+        return;
+    }
+
+    m_net.SendVersionCheckRequest({}, {this, &LoginChain::OnFirstVersionCheckFail});
+    m_reconnectStep = 0;
+    Later(0.1f, [this] { m_net.SendLoginVisitorRequest({}, {this, &LoginChain::OnUserFirstLoginFail}); });
+    INetHost::Current().WatchReachability({this, [this](NetworkReachability state) {
+                                               if (state == NetworkReachability::NotReachable)
+                                                   CheckNetworkState();
+                                           }});
+}
+
+void LoginChain::OnFirstVersionCheckFail() {
+    if (!IsOffline())
+        m_net.SendVersionCheckRequest();
+}
+
+void LoginChain::OnUserFirstLoginFail() {
+    if (IsOffline())
+        CannotLogin();
+    else
+        LogInAgain();
+}
+
+void LoginChain::LogInAgain() {
+    m_net.SendLoginVisitorRequest({}, {this, &LoginChain::CannotLogin});
+}
+
+void LoginChain::CannotLogin() {
+    AfterReconnectDelay([this] { AskToReconnect([this] { LogInAgain(); }); });
+}
+
+void LoginChain::OnLoggedIn() {
+    INetHost::Current().UserLoginDone();
+    Later(0.1f, [this] {
+        m_net.SendUserInfoRequest({this, &LoginChain::OnUserInfoDoneTodo},
+                                  {this, &LoginChain::OnUserInfoRequestFail});
+    });
+}
+
+void LoginChain::OnUserInfoRequestFail() {
+    m_net.SendUserInfoRequest({this, &LoginChain::OnUserInfoDoneTodo});
+}
+
+void LoginChain::OnUserInfoDoneTodo() {
+    m_net.SendUserRiskCheckRequest({this, &LoginChain::OnUserRiskCheck});
+}
+
+void LoginChain::OnUserRiskCheck() {
+    INetHost::Current().UserInfoDone();
+    Later(0.05f, [this] { LoginActionsTodo(); });
+    Later(0.1f, [this] { m_net.SendGameRankUserRequest(); });
+    Later(0.2f, [this] { m_net.SendWithdrawAccountInfoRequest(); });
+    for (int start = 0; start < EconomyStarts; ++start)
+        FrameworkBoot::Timer().Post2Real({this, [] { INetHost::Current().StartEconomy(); }}, 0.4f);
+}
+
+void LoginChain::ExecuteLoginTodoAction(Action action) {
+    if (!action)
+        return;
+    const std::lock_guard lock(m_todoMutex);
+    m_todo.push_back(std::move(action));
+}
+
+void LoginChain::LoginActionsTodo() {
+    const std::lock_guard lock(m_todoMutex);
+    for (std::size_t index = 0; index < m_todo.size(); ++index)
+        Guarded(Action(m_todo[index]));
+    m_todo.clear();
+}
+
+void LoginChain::CheckNetworkState() {
+    if (!IsOffline())
+        return;
+    AfterReconnectDelay([this] {
+        AskToReconnect([this] {
+            UniUpdater::Instance().ExecuteUpdateAction({this, &LoginChain::CheckNetworkState});
+        });
+        INetHost::Current().CloseWebPage();
+    });
+}
+
+void LoginChain::AfterReconnectDelay(const Action& step) {
+    if (m_reconnectStep > 0)
+        Later(static_cast<float>(m_reconnectStep) * SecondsPerReconnectStep, step);
+    else
+        step();
+}
+
+void LoginChain::AskToReconnect(const Action& retry) {
+    const auto reconnect = [this, retry] {
+        m_reconnectStep = std::min(m_reconnectStep + 1, LastReconnectStep);
+        retry();
+        INetHost::Current().FloatText("重新连接中...");
+    };
+    INetHost::Current().ShowNotice({"提示", "当前网络不佳，请检查网络后再连接", "重新连接"},
+                                   {this, reconnect});
+}
+
+void LoginChain::Later(float seconds, Action step) {
+    FrameworkBoot::Timer().Post2Scale({this, std::move(step)}, seconds);
+}
+
+} // namespace sorrelwick

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "platform/core/Delegate.h"
+
+#include <mutex>
+#include <vector>
+
+namespace sorrelwick {
+
+class CommonParams;
+class HTTPNetMgr;
+
+/// Brings the player online, and asks them to reconnect when that fails or the network goes:
+///
+///     device id -> version check, visitor login -> user information -> risk check -> the game's first reads
+///
+/// All but the risk check get a second try. Only a failed login is put to the player; a later step that fails
+/// for good ends the chain without a word.
+class LoginChain final : public Trackable {
+public:
+    LoginChain(HTTPNetMgr& net, CommonParams& common) : m_net(net), m_common(common) {}
+
+    void Start();
+    /// Goes on after every successful login, also one that the chain did not send.
+    void OnLoggedIn();
+    /// Any thread may call this.
+    void ExecuteLoginTodoAction(Action action);
+    void CheckNetworkState();
+
+private:
+    void OnFirstVersionCheckFail();
+    void OnUserFirstLoginFail();
+    void CannotLogin();
+    void OnUserInfoRequestFail();
+    void OnUserInfoDoneTodo();
+    void OnUserRiskCheck();
+    void LoginActionsTodo();
+
+    void LogInAgain();
+    /// The first notice of a run comes at once, the second after 3 seconds and the rest after 6.
+    void AfterReconnectDelay(const Action& step);
+    void AskToReconnect(const Action& retry);
+    void Later(float seconds, Action step);
+
+    HTTPNetMgr& m_net;
+    CommonParams& m_common;
+    int m_reconnectStep = 0;
+
+    /// Recursive, since a queued action may queue another.
+    std::recursive_mutex m_todoMutex;
+    std::vector<Action> m_todo;
+};
+
+} // namespace sorrelwick
