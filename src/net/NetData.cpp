@@ -2,9 +2,9 @@
 
 #include "kernel/event/IEventManager.h"
 #include "kernel/text/Format.h"
+#include "kernel/text/ParseNumber.h"
 #include "net/HTTPNetMgr.h"
 #include "net/NetEvents.h"
-#include "net/ParseNumber.h"
 #include "net/records/InviteRecords.h"
 #include "net/records/RewardRecords.h"
 #include "net/records/WithdrawRecords.h"

@@ -8,6 +8,7 @@
 #include "resources/gametables/AudioConstTableConfig.h"
 #include "resources/gametables/ConstTableConfig.h"
 #include "resources/gametables/GameTables.h"
+#include "resources/gametables/GuideTableConfig.h"
 #include "resources/gametables/NameTableConfig.h"
 #include "resources/gametables/SensorDataTableConfig.h"
 #include "resources/language/LanguageManager.h"
@@ -40,8 +41,8 @@ void RegisterResources() {
     AttributeManager::Instance()
         .Add<TableConfigAttribute, LanguageTableConfigCategory, AudioConstTableConfigCategory,
              ConstTableConfigCategory, CustomStringTableConfigCategory, ErrorTableConfigCategory,
-             NameTableConfigCategory, QuestionTableConfigCategory, SensorDataTableConfigCategory,
-             WaterfallAdsTableConfigCategory>();
+             GuideTableConfigCategory, NameTableConfigCategory, QuestionTableConfigCategory,
+             SensorDataTableConfigCategory, WaterfallAdsTableConfigCategory>();
 
     ComponentRegistry::Register<bundles::Initializer>();
     ComponentRegistry::Register<BackgroundAdapter>();

@@ -1,8 +1,8 @@
 #include "net/endpoints/Steps.h"
 
+#include "kernel/text/ParseNumber.h"
 #include "kernel/timer/ITimeManager.h"
 #include "kernel/timer/ITimerManager.h"
-#include "net/ParseNumber.h"
 
 namespace sorrelwick {
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "kernel/text/ParseNumber.h"
 #include "net/NetData.h"
-#include "net/ParseNumber.h"
 
 // How the getters of `NetData` walk into replies in which any link may be missing.
 

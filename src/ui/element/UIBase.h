@@ -12,6 +12,7 @@ class Button;
 class Canvas;
 class CanvasGroup;
 class DragAcceptor;
+class GuideHeightLightComponent;
 class IEventManager;
 class Image;
 class InputEventRegisterInfo;
@@ -24,9 +25,14 @@ class Slider;
 class Text;
 class TextMesh;
 class Toggle;
+class UGridListView;
+class UIJoyStick;
+class UIJoyStickBase;
+class UIModelShowData;
 class UIView;
 struct AssetType;
 struct ControlKey;
+struct ModelShowOptions;
 
 namespace bundles {
 class AssetRequest;
@@ -82,6 +88,9 @@ public:
     UIView& GetUIView(std::string_view name);
     LongPressAcceptor& GetLongPressComp(std::string_view name);
     DragAcceptor& GetDragComp(std::string_view name);
+    UGridListView& GetUGridListView(std::string_view name);
+    UIJoyStick& GetJoyStick(std::string_view name);
+    UIJoyStickBase& GetJoyStick_ro(std::string_view name);
 
     void SetActive(std::string_view name, bool isShow);
     /// A backslash followed by "n" becomes a line break.
@@ -172,6 +181,35 @@ public:
     static void SetImageSprite(std::vector<Ref<Image>> images, std::string_view assetFullPath);
     static void SetImageSpriteSync(const std::vector<Ref<Image>>& images, std::string_view assetFullPath);
 
+    /// Shows a model on a named raw image. If the model is not pooled yet, this starts to load it and returns
+    /// null; a later call succeeds.
+    UIModelShowData* SetRawImageByModelShowCamera(std::string_view rawImageName, std::string_view modelName,
+                                                  const ModelShowOptions& options);
+    /// The show ends with the element. Null when the pool has no such model.
+    UIModelShowData* CreateModelShow(std::string_view modelName, const ModelShowOptions& options);
+    void RemoveModelShowCamera(UIModelShowData& show);
+    void CleanModelShowCameraList();
+
+    /// Raises an object above the guide's mask, from the next frame on. Null when it is raised already.
+    GuideHeightLightComponent* SetGuideMode(SceneObject& object, int order);
+    void SetGuideMode(std::string_view objName, int order);
+    void SetItemGuideMode(std::string_view itemName, int order);
+    /// Counts from 1.
+    void SetItemGuideModeByIndex(std::string_view itemName, int index, int order);
+    void SetSelfGuideMode(int order);
+    void CancelGuideModel(SceneObject* object);
+    /// Lowers whatever this element and its items have raised.
+    void ClearGuideModel();
+    std::vector<SceneObject*> GetHeightLightObjects() const;
+    /// A named child, or one inside nested elements: "Go_Panel.Btn_Ok".
+    SceneObject& GetGuideFixGameObject(std::string_view objName);
+    /// An item, counted from 0, or something inside it: "Row_Item[2].Btn_Buy". Null, and logged, when there
+    /// is no such item.
+    SceneObject* GetGuideDynamicCreateItem(std::string_view itemName);
+    /// The texts that stand between the two signs.
+    static std::vector<std::string> SplitExtend(std::string_view value, std::string_view startSign,
+                                                std::string_view endSign);
+
     static Vector3 WorldPosToUIPos(Vector3 worldPos, std::string_view cameraKey = {});
     static Vector3 UIPosToWorldPos(Vector3 uiPos, std::string_view cameraKey = {});
 
@@ -215,6 +253,8 @@ private:
     void RemoveListener(std::string_view kind, std::string_view compName, std::string_view parm,
                         const InputEventHandle<Event>& handler);
     bool DisposeItem(UIBase& item);
+    /// Counts from 0.
+    UIBase* FindItem(std::string_view itemName, int index) const;
 
     std::string m_uiName;
     int m_uiId = -1;
