@@ -1,11 +1,21 @@
 #include "standins/Standins.h"
 
+#include "standins/analytics/AnalyticsStandin.h"
 #include "standins/base/Journal.h"
+#include "standins/device/DeviceStandin.h"
+#include "standins/device/NotificationStandin.h"
+#include "standins/device/PermissionStandin.h"
+#include "standins/share/ShareStandin.h"
 
 namespace sorrelwick::standins {
 
 void InstallStandins() {
     Journal::Begin();
+    InstallAnalyticsStandins();
+    RunState::Install<IPermissionService>(std::make_unique<PermissionStandin>());
+    RunState::Get<DeviceStandin>();
+    RunState::Get<NotificationStandin>();
+    RunState::Get<ShareStandin>();
 }
 
 } // namespace sorrelwick::standins
