@@ -11,6 +11,9 @@
 
 namespace sorrelwick {
 
+class AdTracker;
+class GroMoreAndroidMgr;
+struct AdImpression;
 struct AdListener;
 
 /// The one object that the game asks for ads. It decides whether an ad may be shown, loads it if need be,
@@ -85,18 +88,27 @@ private:
     /// Owns the shows that wait for a slot's load, which end with it.
     struct WaitingShows : Trackable {};
 
+    static GroMoreAndroidMgr& Bridge();
     static bool IsQAMode();
     bool IsRefused(AdKind kind) const { return m_isForbidUser[kind] || m_isForbidUserShuMeng; }
     bool Accepts(AdKind kind) const { return m_isInit && !IsRefused(kind); }
     void SetSlotState(AdSlotEnum slot, AdState state) { m_slotAdState[slot] = state; }
 
+    /// Whether a load goes to the SDK. If not, it is refused or simulated here.
     bool AdmitLoad(AdKind kind, const Action& success, const Action& fail = {}) const;
-    /// For the callbacks of a timer or an ad: a load that nobody waits for, after a delay.
+    /// Loads that nobody waits for.
+    void Load(AdKind kind, AdSlotEnum adSlot);
     void LoadLater(AdKind kind, AdSlotEnum adSlot, float delay);
-    void Remove(AdKind kind, AdSlotEnum adSlot);
-    bool TakeSlot(AdSlotEnum adSlot);
-    AdListener Track(AdKind kind, AdSlotEnum adSlot, const AdCallbacks& callbacks);
 
+    /// False for a slot whose ad has just been removed.
+    bool TakeSlot(AdSlotEnum adSlot);
+    void ReleaseSlot(AdKind kind, AdSlotEnum adSlot);
+    /// Puts the manager's own steps around the caller's callbacks.
+    AdListener Track(const AdTracker& tracker, AdSlotEnum adSlot, const AdCallbacks& callbacks);
+    AdListener TrackReward(const AdTracker& tracker, AdSlotEnum adSlot, const RewardCallbacks& callbacks);
+    void ReportRequest(const AdImpression& impression);
+
+    void SetForbidUser(AdKind kind, bool isForbidden);
     void InitForbidUser();
     void CheckDevice();
     void OnDeviceChecked(int status);
