@@ -1,6 +1,7 @@
 #include "standins/Standins.h"
 
 #include "standins/analytics/AnalyticsStandin.h"
+#include "standins/ads/AdSdk.h"
 #include "standins/base/Journal.h"
 #include "standins/device/DeviceStandin.h"
 #include "standins/device/NotificationStandin.h"
@@ -16,6 +17,7 @@ void InstallStandins() {
     RunState::Get<DeviceStandin>();
     RunState::Get<NotificationStandin>();
     RunState::Get<ShareStandin>();
+    RunState::Get<AdSdk>();
 }
 
 } // namespace sorrelwick::standins

@@ -4,6 +4,7 @@
 #include "standins/base/Standin.h"
 
 #include <map>
+#include <optional>
 
 namespace sorrelwick::standins {
 
