@@ -64,7 +64,8 @@ public:
     Delegate(std::nullptr_t) {}
 
     template <class F>
-    requires(!std::same_as<F, Delegate> && std::is_invocable_r_v<Result, F&, Args...>) Delegate(F function)
+    requires(!std::derived_from<F, Delegate> && std::is_invocable_r_v<Result, F&, Args...>)
+        Delegate(F function)
         : m_callee(detail::Callee::Share(new Holder<F>(std::move(function)), nullptr)) {}
 
     template <class F>
