@@ -23,7 +23,6 @@ HTTPNetMgr::HTTPNetMgr()
 HTTPNetMgr::~HTTPNetMgr() = default;
 
 void HTTPNetMgr::OnSingletonInit() {
-    // Some facts about the device are only right once the player has answered the permission requests.
     const auto readAgain = [this] {
         CommonParams::RefreshUserAgentInfo();
         m_common->RefreshCommonParams();
