@@ -2,16 +2,11 @@
 
 namespace sorrelwick {
 
-/// Makes the game's modules, records and windows known to the run.
-void RegisterGameTypes();
+/// Starts the game in the current application, whose display and stand-ins are in place: it makes the game's
+/// modules, records and windows known, and loads the first scene.
+void LaunchGame();
 
-/// Loads the scene that holds the start-up object. Throws when it is missing.
+/// Loads the scene that holds the start-up object. Throws when that cannot be made.
 void LoadFirstScene();
-
-/// Starts the game in the current application, whose display and stand-ins are in place.
-inline void LaunchGame() {
-    RegisterGameTypes();
-    LoadFirstScene();
-}
 
 } // namespace sorrelwick

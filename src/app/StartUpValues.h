@@ -19,6 +19,8 @@ struct StartUpValues {
     /// Leaves the main scene to a hot-fix layer.
     bool scriptHotFixMode = false;
 
+    /// The top-level setting "downloadUrl", beside the other addresses.
+    std::string downloadURL_Release;
     bundles::VerifyBy verifyBy = bundles::VerifyBy::CRC;
     std::vector<std::string> searchPaths;
     std::vector<std::string> patches4Init;

@@ -59,7 +59,10 @@ public:
 
     void Start(FsmStates<IProcedureManager> procedures, const std::type_info& entranceProcedure);
     /// Null before `Start`.
-    ProcedureBase* EntranceProcedure() const;
+    ProcedureBase* EntranceProcedure() const { return m_entranceProcedure.Get(); }
+
+private:
+    Ref<ProcedureBase> m_entranceProcedure;
 };
 
 class SceneComponent final : public ModuleComponent<SceneComponent, ISceneManager, LogLevel::Fatal> {

@@ -27,7 +27,7 @@ private:
     void OnModuleReady() override;
     void OnInitLoadFinished();
     void SetPreDelayLanguageTypes();
-    TableNames Known(TableNames first, const TableNames& listed) const;
+    TableNames WithKnown(TableNames tables, const TableNames& listed) const;
     void OnLanguageChangeEvent(const OnLanguageChangeEventArgs& change);
     void OnApplicationQuitEvent();
 };

@@ -53,7 +53,8 @@ private:
 
     /// By item.
     std::vector<std::unique_ptr<VantleRequest>> m_requests;
-    int m_reconnectDelayTime = 0;
+    /// Seconds before the player is asked to reconnect; it grows with each attempt.
+    float m_reconnectDelay = 0;
 };
 
 } // namespace sorrelwick
