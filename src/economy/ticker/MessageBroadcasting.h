@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Delegate.h"
 #include "ui/popup/Popup.h"
 
 namespace sorrelwick {
