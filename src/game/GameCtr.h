@@ -1,16 +1,14 @@
 #pragma once
 
+#include "game/QuestionDeck.h"
 #include "kernel/singleton/Singleton.h"
 #include "platform/core/Delegate.h"
 
-#include <string>
 #include <string_view>
-#include <vector>
 
 namespace sorrelwick {
 
 enum class QuestionType;
-struct QuestionTableConfig;
 
 /// The rules of the quiz: which question comes next, whether an answer is right, what a streak is worth, and
 /// when an ad comes between two questions. Its counters follow the server's whenever those are ahead.
@@ -37,10 +35,10 @@ public:
     const std::string& GetRightAnswer() const;
     const std::string& GetQuestionAssets() const;
     /// Shuffled anew at each call.
-    std::vector<std::string> GetAnswerList() const;
+    std::vector<std::string> GetAnswerList() const { return m_deck.ShuffledAnswers(); }
 
     /// The current question is on screen: the next answer is to it, even if the counters jump before that.
-    void MarkQuestionShown() { m_shownQuestion = CurrentRow(); }
+    void MarkQuestionShown() { m_shownQuestion = m_deck.Current(); }
     /// Counts and reports the answer, and moves on. The streak is the windows' business.
     bool CheckAnswer(std::string_view choseAnswer);
 
@@ -58,26 +56,19 @@ public:
     static std::string ChangeWordsColorFF0015(std::string_view str) { return Coloured(Red, str); }
 
 private:
-    using Row = std::shared_ptr<const QuestionTableConfig>;
-
     static std::string Coloured(std::string_view colour, std::string_view text);
 
     void InitGame();
-    Row CurrentRow() const;
-    void AdvanceTo(int number);
-    int PickRandomQuestionID() const;
+    void CountAnswer();
     void CountRightAnswer();
     void FreshCurrentQuestNum();
     void FreshRightQuestNum();
-    void ShowAutoAd();
+    void ShowFullScreenAd();
     void ShowForcedRewardAd();
-    void ContinueAfterAd();
+    void RunUpdateQuestion();
 
-    std::vector<Row> m_questions;
-    Row m_shownQuestion;
-    int m_currentQuestionID = 0;
-    /// The row that the next random pick keeps its distance from.
-    int m_tempQuestionID = 0;
+    QuestionDeck m_deck;
+    QuestionDeck::Row m_shownQuestion;
     int m_currentQuestionNum = 1;
     int m_totalRightNum = 0;
 

@@ -1,11 +1,13 @@
 #include "standins/Standins.h"
 
-#include "standins/analytics/AnalyticsStandin.h"
 #include "standins/ads/AdSdk.h"
+#include "standins/analytics/AnalyticsStandin.h"
 #include "standins/base/Journal.h"
 #include "standins/device/DeviceStandin.h"
 #include "standins/device/NotificationStandin.h"
 #include "standins/device/PermissionStandin.h"
+#include "standins/phone/OneKeyStandin.h"
+#include "standins/phone/SmsStandin.h"
 #include "standins/share/ShareStandin.h"
 
 namespace sorrelwick::standins {
@@ -17,6 +19,8 @@ void InstallStandins() {
     RunState::Get<DeviceStandin>();
     RunState::Get<NotificationStandin>();
     RunState::Get<ShareStandin>();
+    RunState::Get<OneKeyStandin>();
+    RunState::Get<SmsStandin>();
     RunState::Get<AdSdk>();
 }
 

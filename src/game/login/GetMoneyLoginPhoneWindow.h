@@ -16,6 +16,7 @@ public:
 private:
     void OnOpen() override;
     bool Escape2CloseWindow() const override { return true; }
+    void On_Btn_Tijiao_Clicked(const InputUIOnClickEvent& click);
     void CheckPhoneSuccess() override;
     void BindPhoneSuccess() override;
 

@@ -34,7 +34,7 @@ protected:
     virtual void BindPhoneSuccess() = 0;
 
 private:
-    void RequestCode();
+    void RequestCode(const InputUIOnClickEvent& click);
     void CountingDelta();
     void ShowSeconds();
 

@@ -34,7 +34,7 @@ private:
     void ShowTasks();
     void OpenCashOut(std::string_view pressedButton);
     void ShowTab(Tab tab);
-    void RaiseTab(Tab tab);
+    void RaiseTab(Tab active);
     void BringToFront() { Object().SetAsLastSibling(); }
 
     void CheckIsOpenPromotionApps();
@@ -42,12 +42,14 @@ private:
     void FreshUserInfo();
     void FreshStorage();
     void OpenLuckyPocket();
+    void On_Btn_XingYun_Clicked();
     void HideLuckyPocket() { SetActive("Btn_XingYun", false); }
 
     /// Starts the countdown to the next pending cash.
     void CheckCanClickDaiLingqu();
     void DisplayDaiLingQu(int tick);
     void On_Btn_DaiLingQu_Clicked();
+    void WatchPendingCashAd();
 
     void CountDebugTap();
 

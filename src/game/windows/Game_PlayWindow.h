@@ -21,6 +21,8 @@ private:
     void OnOpen() override;
 
     void RunErrands();
+    /// The label's parent is its ground, and comes and goes with it.
+    void ShowBadge(std::string_view label, bool isShown);
     void ShowQuestion();
     void ShowLayout(std::string_view layout, std::string_view label);
     void PlayMelody();
@@ -28,6 +30,7 @@ private:
     void UpdateAnswer();
 
     void OnChoseAnswer(int number);
+    void ShowMarker(std::string_view name, SceneObject& button);
     void OnRightAnswer();
     void OnWrongAnswer();
     void MoveOnWith(std::string_view message);
@@ -35,8 +38,7 @@ private:
     Ref<AudioSource> m_music;
     bool m_canChose = true;
     int m_continueNum = 0;
-    /// The questions that are left until the next look for an invitation.
-    int m_questionsToInviteCheck = 0;
+    int m_questionsShown = 0;
 };
 
 } // namespace sorrelwick

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "standins/base/Standin.h"
+
+namespace sorrelwick {
+struct HttpResponse;
+}
+
+namespace sorrelwick::standins {
+
+class StandinScreen;
+
+/// The phone's text messages: it fetches those that the local server would have sent, and shows each above
+/// the game. It looks only while the player is at an input field, as one who waits for a code is.
+///
+/// Switch: "standins.sms.deliver", which with "fail" loses every message.
+class SmsStandin final : public Standin {
+public:
+    SmsStandin();
+
+private:
+    void LookSoon();
+    void Look();
+    void OnInbox(const HttpResponse& response);
+    void Show(std::string_view phone, std::string_view text);
+
+    Ref<StandinScreen> m_message;
+};
+
+} // namespace sorrelwick::standins
