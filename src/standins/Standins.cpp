@@ -4,6 +4,7 @@
 #include "standins/analytics/AnalyticsStandin.h"
 #include "standins/base/Journal.h"
 #include "standins/device/DeviceStandin.h"
+#include "standins/device/GalleryStandin.h"
 #include "standins/device/NotificationStandin.h"
 #include "standins/device/PermissionStandin.h"
 #include "standins/phone/OneKeyStandin.h"
@@ -17,6 +18,7 @@ void InstallStandins() {
     InstallAnalyticsStandins();
     RunState::Install<IPermissionService>(std::make_unique<PermissionStandin>());
     RunState::Get<DeviceStandin>();
+    RunState::Get<GalleryStandin>();
     RunState::Get<NotificationStandin>();
     RunState::Get<ShareStandin>();
     RunState::Get<OneKeyStandin>();

@@ -1,6 +1,7 @@
 #include "platform/text/TextLayout.h"
 
 #include "platform/text/Font.h"
+#include "platform/text/LineBreaking.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,28 +14,6 @@ constexpr float LineHeight = 1.25f;
 constexpr float Baseline = LineHeight / 2 + 0.38f;
 /// A text still fits a box that was made for it, whatever the rounding.
 constexpr float Tolerance = 0.05f;
-
-constexpr std::u32string_view NeverFirst = U"，。、；：？！）》〉】〕」』”’…—～·％℃,.;:?!)]}%";
-constexpr std::u32string_view NeverLast = U"（《〈【〔「『“‘￥¥$([{+";
-
-/// Ideographs, kana, full-width signs and emoji: scripts that need no spaces.
-bool IsWide(char32_t c) {
-    return c >= 0x2E80 || c == U'…' || c == U'—' || c == U'”';
-}
-
-bool IsDigit(char32_t c) {
-    return c >= U'0' && c <= U'9';
-}
-
-bool CanBreakBetween(char32_t before, char32_t after) {
-    if (after == U' ' || NeverFirst.find(after) != NeverFirst.npos ||
-        NeverLast.find(before) != NeverLast.npos)
-        return false;
-    // A number keeps its unit, as in "30元".
-    if (IsDigit(before))
-        return false;
-    return before == U' ' || IsWide(before) || IsWide(after) || (before == U'-' && !IsDigit(after));
-}
 
 } // namespace
 

@@ -1,6 +1,6 @@
 #include "services/device/SDKTools.h"
 
-#include "platform/loop/Application.h"
+#include "platform/native/MainThreadCallback.h"
 #include "platform/native/Native.h"
 
 namespace sorrelwick {
@@ -35,11 +35,10 @@ void SDKTools::GetDeviceValidInfo(std::shared_ptr<IDeviceValidCallback> deviceLi
     const auto listener =
         deviceListener ? std::move(deviceListener) : std::make_shared<DeviceValidCallback>();
     const NativeHandle proxy = NativeObject::Create("cn.marn.hubralib.device.IDeviceValidCallback");
-    proxy->Define("onCheckStatusResult", [listener](int status) {
-        Application::Post([listener, status] { listener->OnCheckStatusResult(status); });
-    });
-    proxy->Define("onCheckStatusError", [listener](const std::string& msg) {
-        Application::Post([listener, msg] { listener->OnCheckStatusError(msg); });
+    DefineOnMainThread<int>(*proxy, "onCheckStatusResult",
+                            [listener](int status) { listener->OnCheckStatusResult(status); });
+    DefineOnMainThread<std::string>(*proxy, "onCheckStatusError", [listener](const std::string& msg) {
+        listener->OnCheckStatusError(msg);
     });
     m_tool->Call("GetIsDeviceValid", proxy);
 }

@@ -1,7 +1,7 @@
 #include "services/share/ShareSdk.h"
 
 #include "kernel/json/NativeJson.h"
-#include "platform/loop/Application.h"
+#include "platform/native/MainThreadCallback.h"
 #include "platform/native/Native.h"
 #include "services/share/ShareConfig.h"
 
@@ -71,15 +71,11 @@ ShareTable ShareSdk::GetAuthInfo(SharePlatform platform) const {
 }
 
 NativeHandle ShareSdk::ListenerFor(ResultHandler ShareSdk::*handler) {
-    const ResultHandler deliver{this,
-                                [this, handler](const auto&... result) { (this->*handler)(result...); }};
+    const auto deliver = [this, handler](int requestId, int state, int platform, const NativeValue& result) {
+        (this->*handler)(requestId, ShareState{state}, SharePlatform{platform}, ToTable(result));
+    };
     const NativeHandle listener = NativeObject::Create("share.Listener");
-    listener->Define("onResult",
-                     [deliver](int requestId, int state, int platform, const NativeValue& result) {
-                         Application::Post([=, table = ToTable(result)] {
-                             deliver(requestId, ShareState{state}, SharePlatform{platform}, table);
-                         });
-                     });
+    DefineOnMainThread<int, int, int, NativeValue>(*listener, "onResult", {this, deliver});
     return listener;
 }
 
