@@ -33,17 +33,27 @@ void CashWindow::OnOpen() {
         throw;
     }
     m_isClosing = false;
+    FadeDimmer(0);
+    Present();
+    AddOnClickListener(CloseButton, {this, &CashWindow::CloseSelfWinodw});
+    RegisterEvents();
+}
+
+void CashWindow::PresentAgain() {
+    if (IsOpen() && !m_isClosing)
+        Present();
+}
+
+void CashWindow::Present() {
     if (m_traits.playsSounds)
         AudioMgr::Sound_10();
+    AppBoot::Timer().Cancel(m_closeButtonTimer);
     if (m_traits.closeButtonDelay)
         m_closeButtonTimer = AppBoot::Timer().Post2Scale({this, [this] { SetActive(CloseButton, true); }},
                                                          *m_traits.closeButtonDelay);
-    FadeDimmer(0);
     GetUIView(Panel).Show();
     ResetValues();
     OpenAds();
-    AddOnClickListener(CloseButton, {this, &CashWindow::CloseSelfWinodw});
-    RegisterEvents();
 }
 
 void CashWindow::CloseSelfWinodw() {

@@ -43,6 +43,9 @@ protected:
     virtual void ResetValues() {}
     virtual void RegisterEvents() {}
 
+    /// Repeats what the player sees and hears of the open, unless the window is on its way out.
+    void PresentAgain();
+
     /// Whether the standard close would be accepted now.
     bool CanClose();
     /// Starts the close whatever "Btn_Close" shows. False if the window is closed or closing already.
@@ -54,6 +57,7 @@ protected:
 private:
     void OnOpen() final;
     bool Escape2CloseWindow() const final { return true; }
+    void Present();
     void OpenAds() const;
     void RemoveAds() const;
     void FadeDimmer(float visibility);
