@@ -69,7 +69,8 @@ TEST_F(AdForbids, RulesFireAtTheirThresholds) {
             Statistics().TotalStatistics.Set(each.kind, each.total);
             Statistics().CurrentStatistics.Set(each.kind, each.run);
             Statistics().CurrentTenShowStatistics.Set(each.kind, each.round);
-            each.event == Click ? AppData::AdData().CountClick(each.kind) : AppData::AdData().CountShow(each.kind);
+            each.event == Click ? AppData::AdData().CountClick(each.kind)
+                                : AppData::AdData().CountShow(each.kind);
             EXPECT_EQ(RulesFired(), isCustomOpen ? each.rules : "");
         }
     }
@@ -94,9 +95,10 @@ TEST_F(AdForbids, ForbidsAndTotalsSurviveARestart) {
     viewer.Click();
     viewer.CloseEarly();
     EXPECT_EQ(Heard(), "show click click close");
-    EXPECT_THAT(Events(), Contains(R"(ad_halfinterstitial_forbid {"ad_show_num":"1","ad_click_num":"2",)"
-                                   R"("ad_show_once_num":"1","ad_click_once_num":"2","ad_show_tence_num":"1",)"
-                                   R"("ad_click_tence_num":"2","forbid_rule_index":"2"})"));
+    EXPECT_THAT(Events(),
+                Contains(R"(ad_halfinterstitial_forbid {"ad_show_num":"1","ad_click_num":"2",)"
+                         R"("ad_show_once_num":"1","ad_click_once_num":"2","ad_show_tence_num":"1",)"
+                         R"("ad_click_tence_num":"2","forbid_rule_index":"2"})"));
     Ads().ForbidRewarded(100);
 
     Restart();
@@ -158,9 +160,10 @@ TEST_F(AdForbids, AFlaggedDeviceIsDrawnForOnceForEachRate) {
 }
 
 /// The ads of 200 questions: a packet with a native ad and a rewarded video after each, a half-screen ad with
-/// every third packet, and a video after every fifth question. Every seventh ad is clicked, some of them twice.
+/// every third packet, and a video after every fifth question. Every seventh ad is clicked, some of them
+/// twice.
 TEST_F(AdForbids, OrdinaryPlayForbidsNothing) {
-    UseSettings(R"({"standins": {"ads": {"seconds": 0.4, "delay": 0}}})");
+    UseSettings(R"({"standins": {"ads": {"seconds": 0, "delay": 0}}})");
     StartAds();
     int adsSeen = 0;
     const auto watch = [&](AdKind kind, const std::string& screen) {
