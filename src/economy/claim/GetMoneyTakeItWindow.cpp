@@ -4,6 +4,7 @@
 #include "economy/CashMgr.h"
 #include "economy/common/Flows.h"
 #include "economy/common/Money.h"
+#include "economy/wheel/ZhuanPanWindow.h"
 #include "economy/withdrawal/GetMoneyWatchAdsWindow.h"
 #include "game/GameCtr.h"
 #include "game/windows/Game_MainWindow.h"
@@ -90,8 +91,8 @@ void GetMoneyTakeItWindow::ResetValues() {
     OfferPlainTake();
     if (IsPaidAlready(claim.type))
         OnWatchAdsSuccess();
-    if (auto* wheel = UIManager::GetUI("ZhuanPanWindow"); wheel && claim.type == PocketMoneyType::SpineWheel)
-        wheel->OnEscapeActive();
+    if (auto* wheel = UIManager::GetUI<ZhuanPanWindow>(); wheel && claim.type == PocketMoneyType::SpineWheel)
+        wheel->CloseSelfWinodw();
 }
 
 void GetMoneyTakeItWindow::RegisterEvents() {
