@@ -163,7 +163,7 @@ TEST_F(AdForbids, AFlaggedDeviceIsDrawnForOnceForEachRate) {
 /// every third packet, and a video after every fifth question. Every seventh ad is clicked, some of them
 /// twice.
 TEST_F(AdForbids, OrdinaryPlayForbidsNothing) {
-    UseSettings(R"({"standins": {"ads": {"seconds": 0, "delay": 0}}})");
+    UseSettings(R"({"standins": {"ads": {"seconds": 0.4, "delay": 0}}})");
     StartAds();
     int adsSeen = 0;
     const auto watch = [&](AdKind kind, const std::string& screen) {

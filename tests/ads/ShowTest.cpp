@@ -16,15 +16,17 @@ protected:
             GroMoreAndroidMgr::Instance().SetAdReady(kind, false);
     }
 
-    static bool SeesAnyAd() { return AdViewer::SeesAd() || Player::Sees("AdBanner") || Player::Sees("AdNative"); }
+    static bool SeesAnyAd() {
+        return AdViewer::SeesAd() || Player::Sees("AdBanner") || Player::Sees("AdNative");
+    }
 };
 
 TEST_F(AdShows, LoginPreloadsFourAds) {
     StartAds();
     EXPECT_THAT(SdkCalls(),
                 IsSupersetOf(Texts{"SetUserId(\"" + player.Saved<std::string>("uid") + "\")",
-                                   R"(LoadNative("5103",0,1038,1080,720))", R"(LoadNative("5104",0,1038,1080,720))",
-                                   R"(LoadHalfInterstitial("5105"))",
+                                   R"(LoadNative("5103",0,1038,1080,720))",
+                                   R"(LoadNative("5104",0,1038,1080,720))", R"(LoadHalfInterstitial("5105"))",
                                    R"(LoadRewardedServerJudge("5107",2,"<withheld>"))"}));
     EXPECT_TRUE(Ads().IsNativeAdLoad(AdSlotEnum::OneBanner));
     EXPECT_TRUE(Ads().IsRewardAdLoad(AdSlotEnum::OneReward));
@@ -38,14 +40,29 @@ TEST_F(AdShows, EachKindLoadsShowsCountsTwoClicksClosesAndReloads) {
         Texts tapsToClose, calls;
     } cases[] = {
         {Splash, "AdVideo", "ad_splash", "", {"Btn_Skip"}, {"ShowSplash()"}},
-        {Banner, "AdBanner", "ad_banner", "show click click close", {"Btn_Close"},
+        {Banner,
+         "AdBanner",
+         "ad_banner",
+         "show click click close",
+         {"Btn_Close"},
          {R"(LoadBanner("5103",1080,162))", "ShowBanner(0,1758,1080,162)", R"(LoadBanner("5103",1080,162))"}},
-        {Native, "AdNative", "ad_native", "show click click close",
+        {Native,
+         "AdNative",
+         "ad_native",
+         "show click click close",
          {"Btn_Close", "Btn_Keep", "Btn_Close", "Btn_Dislike"},
          {R"(LoadNative("5104",0,1038,1080,720))", "ShowNative()", R"(LoadNative("5104",0,1038,1080,720))"}},
-        {HalfInterstitial, "AdCard", "ad_halfinterstitial", "show click click close", {"Btn_Close"},
+        {HalfInterstitial,
+         "AdCard",
+         "ad_halfinterstitial",
+         "show click click close",
+         {"Btn_Close"},
          {R"(LoadHalfInterstitial("5105"))", "ShowHalfInterstitial()", R"(LoadHalfInterstitial("5105"))"}},
-        {FullScreen, "AdVideo", "ad_fullscreen", "show click click close", {"Btn_Close"},
+        {FullScreen,
+         "AdVideo",
+         "ad_fullscreen",
+         "show click click close",
+         {"Btn_Close"},
          {R"(LoadFullscreen("5106",2))", "ShowFullscreen()", R"(LoadFullscreen("5106",2))"}},
     };
     StartUnloaded();
@@ -65,7 +82,8 @@ TEST_F(AdShows, EachKindLoadsShowsCountsTwoClicksClosesAndReloads) {
         EXPECT_FALSE(SeesAnyAd());
         EXPECT_EQ(Heard(), each.heard);
         EXPECT_EQ(SdkCalls(), each.calls);
-        EXPECT_THAT(EventIds(), ElementsAre(each.event + "_adshow", each.event + "_adclick", each.event + "_adclick"));
+        EXPECT_THAT(EventIds(),
+                    ElementsAre(each.event + "_adshow", each.event + "_adclick", each.event + "_adclick"));
         EXPECT_EQ(Statistics().TotalStatistics.Of(each.kind), (AdTally{1, 2}));
     }
 }
@@ -74,7 +92,6 @@ TEST_F(AdShows, RewardComesBeforeTheCloseAndTheRequestIsReported) {
     StartAds();
     Show(Rewarded);
     EXPECT_EQ(NetData::Instance().RewardAdStartTimeStamp(), std::to_string(Clock().UtcMilliseconds()));
-    // The ad is quicker than the first open of the loading window, which must still go with it.
     Wait(1);
     EXPECT_FALSE(player.Sees("AdLoadingWindow"));
     player.Screenshot("ad_rewarded");
@@ -89,11 +106,12 @@ TEST_F(AdShows, RewardComesBeforeTheCloseAndTheRequestIsReported) {
     EXPECT_TRUE(Ads().IsRewardAdLoad(AdSlotEnum::OneReward));
     const auto reports = Server().Requests("auth/ad/request");
     ASSERT_EQ(reports.size(), 1u);
-    EXPECT_THAT(Events(), ElementsAre("ad_guoguan_adbtnclick",
-                                      R"(ad_guoguan_adshow {"ecpm":"0","ad_id":"5107","ad_platform":"simulation",)"
-                                      R"("ad_formats":"rewarded","ad_biddingtype":"0","ad_requestid":")" +
-                                          reports[0].Field("id") + "\"}",
-                                      "ad_guoguan_adclick", "ad_guoguan_adshowend"));
+    EXPECT_THAT(Events(),
+                ElementsAre("ad_guoguan_adbtnclick",
+                            R"(ad_guoguan_adshow {"ecpm":"0","ad_id":"5107","ad_platform":"simulation",)"
+                            R"("ad_formats":"rewarded","ad_biddingtype":"0","ad_requestid":")" +
+                                reports[0].Field("id") + "\"}",
+                            "ad_guoguan_adclick", "ad_guoguan_adshowend"));
 
     Show(Rewarded);
     viewer.CloseEarly();

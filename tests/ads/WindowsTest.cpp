@@ -19,6 +19,15 @@ protected:
     }
 };
 
+TEST_F(AdWindowsTest, ACloseReachesALoadingWindowThatHasNotArrivedYet) {
+    StartAds();
+    AdWindows::OpenAdLoadingWindow(true);
+    ASSERT_FALSE(player.Sees("AdLoadingWindow"));
+    AdWindows::CloseAdLoadingWindow();
+    Wait(0.6);
+    EXPECT_FALSE(player.Sees("AdLoadingWindow"));
+}
+
 TEST_F(AdWindowsTest, TheLoadingWindowsTimerEndsWhenItsCloseBegins) {
     StartAds();
     AdWindows::OpenAdLoadingWindow(false);
