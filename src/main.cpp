@@ -15,7 +15,7 @@ int main() {
     try {
         Application application(std::make_unique<SystemClock>());
         Settings::Load();
-        OpenWindowDisplay({.title = "Sorrelwick"});
+        OpenWindowDisplay({.title = "灯谜答题 Sorrelwick"});
         AudioOutput::OpenSpeakers();
         standins::InstallStandins();
         LaunchGame();

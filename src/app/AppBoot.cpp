@@ -117,6 +117,8 @@ void AppBoot::OnGUI() {
 
 void AppBoot::OnApplicationPause(bool isPaused) {
     Updater().OnApplicationPause(isPaused);
+    if (!isPaused)
+        AndroidOnResume();
 }
 
 void AppBoot::OnApplicationFocus(bool isFocused) {

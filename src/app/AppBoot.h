@@ -85,8 +85,8 @@ public:
 
     static std::int64_t GetLocalTimeStampSeconds();
 
-    /// The phone's message that the game is in front again. It shows a splash ad if the focus has not come
-    /// back yet, and at most one in six seconds.
+    /// The game is in front again, which on the desktop is the end of a pause. It shows a splash ad if the
+    /// focus was lost and has not come back yet, and at most one in six seconds.
     void AndroidOnResume(std::string_view message = {});
 
     /// Steps of the procedures.

@@ -86,11 +86,14 @@ TEST_F(AppPlay, ASplashAdNeedsALossOfFocusAndSixSecondsSinceTheLast) {
     };
     WaitAtConsent();
     Wait(2);
+    Clock().SetUtcMilliseconds(Clock().UtcMilliseconds() / 1000 * 1000);
     for (const Case& resume : {Case{0, false, false}, {0, true, true}, {5, true, false}, {1, true, true}}) {
         const auto before = CallsWith("Splash");
         SkipWallClock(resume.secondsLater);
         App().SetFocused(!resume.losesFocus);
-        AppBoot::Instance()->AndroidOnResume();
+        App().SetPaused(true);
+        App().SetPaused(false);
+        App().SetFocused(true);
         EXPECT_EQ(CallsWith("Splash") > before, resume.showsAd) << resume.secondsLater;
     }
 }

@@ -123,7 +123,8 @@ TEST_F(RemoteConfig, ACallerHearsOfEachFailure) {
          1},
     };
     WaitAtConsent();
-    for (const Case& expected : cases) {
+    for (Case expected : cases) {
+        expected.fault.path = ConfigPath;
         heard.clear();
         NetData::Instance().SetIsOpenFullModule(5);
         Server().ClearFaults();

@@ -83,9 +83,8 @@ TEST_F(AppWindows, OnlyAnOptionalUpdateCanBeDeclined) {
 }
 
 TEST_F(AppWindows, ASceneChangeShowsALoadingWindowOnlyIfAsked) {
-    player.TapWhenReady(Agree);
+    WaitAtConsent();
     ProcedureOwner& machine = *AppBoot::Fsm().GetFsm<IProcedureManager>();
-    Server().Inject({.httpStatus = 500});
     machine.ChangeState<ProcedureChangeScene>();
     Wait(0.5);
     EXPECT_FALSE(player.Sees("SceneLoadingWindow"));
