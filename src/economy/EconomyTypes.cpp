@@ -1,5 +1,7 @@
 #include "economy/EconomyTypes.h"
 
+#include "economy/binding/GetMoneyBindIDWindow.h"
+#include "economy/binding/GetMoneyBindWeChatWindow.h"
 #include "economy/claim/GetMoneyTakeItWindow.h"
 #include "economy/crit/GetMoneyLuckyCritWindow.h"
 #include "economy/invitation/FenxiangGongXianGrid.h"
@@ -24,6 +26,7 @@ namespace sorrelwick {
 
 void RegisterEconomyTypes() {
     ComponentRegistry::Register<GetMoneyTakeItWindow>();
+    ComponentRegistry::Register<GetMoneyBindWeChatWindow, GetMoneyBindIDWindow>();
     ComponentRegistry::Register<GetMoney_TiXian_v20220114Window, GetMoney_TiXian_pellorinWindow,
                                 GetMoneyWatchAdsWindow, GetMoneySuccessWindow, GetMoneyWatchAds_GridView,
                                 GetMoneyWatchAds_GridCell>();
