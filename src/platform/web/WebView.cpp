@@ -17,9 +17,10 @@ namespace {
 
 /// The view's own pages, which are legible on any ground.
 std::string NoticePage(std::string_view text) {
-    return R"(<div style="width: 13em; margin: 9em auto 0; padding: 1em; border-radius: 0.6em; line-height: 1.6;
-                          text-align: center; color: white; background-color: #5b2412">)" +
-           std::string(text) + "</div>";
+    return R"(<div style="padding-top: 12em">
+                <div style="width: 13em; margin: 0 auto; padding: 1em; border-radius: 0.6em; line-height: 1.6;
+                            text-align: center; color: white; background-color: #5b2412">)" +
+           std::string(text) + "</div></div>";
 }
 
 class TapCatcher final : public InvisibleGraphic, public IPressHandler {

@@ -24,10 +24,6 @@ void SharePoster() {
     AppBoot::DataAnalyze().CustomEventCount("game_click_share");
 }
 
-void ReportSave(bool isSaved) {
-    FloatMessage::Show(isSaved ? "保存成功" : "保存失败");
-}
-
 } // namespace
 
 void ShareWindow::OnInit() {
@@ -60,15 +56,23 @@ void ShareWindow::ResetValues() {
 
 void ShareWindow::On_Btn_Share_Clicked(const InputUIOnClickEvent& click) {
     BtnCanClickControl(click, ButtonGuardSeconds);
-    ShareNativeMgr::Instance()->ShareCurrentScreenshot(PosterArea(), {}, &SharePoster);
+    ShareNativeMgr::Instance()->ShareCurrentScreenshot(PrepareCapture(), {}, &SharePoster);
 }
 
 void ShareWindow::On_Btn_Save_Clicked(const InputUIOnClickEvent& click) {
     BtnCanClickControl(click, ButtonGuardSeconds);
-    ShareNativeMgr::Instance()->SaveCurrentScreenshot(PosterArea(), {}, &ReportSave);
+    ShareNativeMgr::Instance()->SaveCurrentScreenshot(PrepareCapture(), {}, {this, &ShareWindow::ReportSave});
 }
 
-ScreenshotArea ShareWindow::PosterArea() {
+void ShareWindow::ReportSave(bool isSaved) {
+    m_saveMessage = FloatMessage::Show(isSaved ? "保存成功" : "保存失败");
+}
+
+ScreenshotArea ShareWindow::PrepareCapture() {
+    // It floats across the poster, and would be in the picture.
+    if (m_saveMessage)
+        m_saveMessage->Close(true);
+
     const Vector2 center = LocalToScreenPoint(GetTransform("Go_SharePanel"));
     const Vector2 size = (center - LocalToScreenPoint(GetTransform("Go_LeftDownObj"))) * 2;
     return {ScreenshotType::Center, center, static_cast<int>(size.x), static_cast<int>(size.y)};

@@ -5,6 +5,7 @@
 
 namespace sorrelwick {
 
+class FloatingText;
 class Sprite;
 struct ScreenshotArea;
 
@@ -25,9 +26,12 @@ private:
     void ResetValues();
     void On_Btn_Share_Clicked(const InputUIOnClickEvent& click);
     void On_Btn_Save_Clicked(const InputUIOnClickEvent& click);
-    ScreenshotArea PosterArea();
+    void ReportSave(bool isSaved);
+    /// Clears the poster of what covers it, and says where it lies.
+    ScreenshotArea PrepareCapture();
 
     std::shared_ptr<const Sprite> m_icon;
+    Ref<FloatingText> m_saveMessage;
     RoutineId m_avatarLoad{};
     bool m_isClosing = false;
 };
