@@ -71,6 +71,9 @@ void MessageBroadcasting::Build(Style style, UIBase* uibase) {
         m_holder = SceneObject::Create("MessageBroadcastingRoot", uibase->Object().FindChild("root"));
         m_holder->Transform().Stretch();
         Object().SetParent(m_holder.Get());
+        // As a root canvas it had placed itself on the screen.
+        Transform().Stretch();
+        Transform().SetLocalScale(Vector3::All(1));
     }
     m_view = Part("root").GetComponent<UIView>();
     m_content = Part("root/Content").RequireComponent<CanvasGroup>();
