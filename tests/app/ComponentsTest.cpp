@@ -1,11 +1,18 @@
 #include "app/AppFixture.h"
+#include "app/AppTypes.h"
 #include "app/components/AudioComponent.h"
 #include "app/components/DataRecordComponent.h"
 #include "app/components/GameObjectPoolComponent.h"
 #include "app/components/ServiceComponents.h"
+#include "app/data/AppData.h"
+#include "app/data/CoreData.h"
 #include "kernel/record/FileBasedPrefs.h"
 #include "platform/pool/PoolGroup.h"
+#include "resources/gametables/ConstTableConfig.h"
+#include "resources/gametables/GuideTableConfig.h"
 #include "resources/language/LanguageHelper.h"
+#include "resources/language/LanguageTableConfig.h"
+#include "resources/table/ITableConfigManager.h"
 #include "resources/table/TableConfigEventArgs.h"
 
 namespace sorrelwick::test {
@@ -104,6 +111,18 @@ TEST_F(Components, ALanguageChangeReadsTheTablesAgain) {
     EXPECT_TRUE(WaitUntil([&] { return isRead; }));
 }
 
+TEST_F(Components, AListedTableWithoutAClassIsSkipped) {
+    UseSettings(R"({"startUp": {"scriptHotFixMode": true}})");
+    Wait(2);
+    AttributeManager::ResetInstance()
+        .Add<TableConfigAttribute, ConstTableConfigCategory, LanguageTableConfigCategory,
+             GuideTableConfigCategory>();
+
+    AppBoot::ProcedureLoadTableConfigOnEnter();
+    EXPECT_TRUE(WaitUntil([] { return AppBoot::TableConfig().IsTableReadFinish(); }));
+    EXPECT_THAT(console.Take(LogType::Error), Contains(HasSubstr("unknown table 'QuestionTableConfig'")));
+}
+
 TEST_F(Components, APoolGroupIsMadeOnceAndAdoptsAnObjectOfItsName) {
     WaitAtConsent();
     const PoolGroup& group = AppBoot::Pool().AutoInitNewPoolGroup("Coins");
@@ -120,6 +139,22 @@ TEST_F(Components, SceneNamesComeFromPaths) {
         {"Scenes/.scene", ".scene"},          {"", std::nullopt}, {"Scenes/", std::nullopt}};
     for (const auto& [path, name] : cases)
         EXPECT_EQ(SceneComponent::GetSceneName(path), name) << path;
+}
+
+using RecordsAlone = RunFixture;
+
+TEST_F(RecordsAlone, SaveEachTimeWritesTheObjectRecordsWithEveryValue) {
+    WritePackaged("Resources/Preferences/Preferences_DataRecord.asset",
+                  R"({"m_isEncryptRecord": false, "m_isSaveEachTime": true})");
+    DataRecordComponent& records = AppBoot::DataRecord();
+    RegisterAppTypes();
+    AppData::LoadAppDatas();
+
+    AppData::CoreData().Data().playerMoney = 4321;
+    records.SetInt("level", 7);
+    EXPECT_THAT(FileBasedPrefs::GetSaveFileAsJson(), ::testing::AllOf(HasSubstr("4321"), HasSubstr("level")));
+    records.DeleteKey("level");
+    EXPECT_THAT(FileBasedPrefs::GetSaveFileAsJson(), Not(HasSubstr("level")));
 }
 
 } // namespace
