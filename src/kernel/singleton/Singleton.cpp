@@ -1,22 +1,15 @@
 #include "kernel/singleton/Singleton.h"
 
-#include <mutex>
+#include "platform/core/CreationMutex.h"
 
 namespace sorrelwick::detail {
-namespace {
-
-/// One lock for all classes: singletons make each other in no fixed order, which separate locks could not
-/// bear.
-struct CreationMutex : std::recursive_mutex {};
-
-} // namespace
 
 SingletonLock::SingletonLock() {
-    RunState::Get<CreationMutex>().lock();
+    CreationMutex().lock();
 }
 
 SingletonLock::~SingletonLock() {
-    RunState::Get<CreationMutex>().unlock();
+    CreationMutex().unlock();
 }
 
 } // namespace sorrelwick::detail

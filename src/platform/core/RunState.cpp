@@ -1,9 +1,9 @@
 #include "platform/core/RunState.h"
 
+#include "platform/core/CreationMutex.h"
 #include "platform/core/TypeName.h"
 
 #include <algorithm>
-#include <mutex>
 #include <optional>
 #include <stdexcept>
 #include <vector>
@@ -46,6 +46,10 @@ Entries& TheEntries() {
 }
 
 } // namespace
+
+std::recursive_mutex& detail::CreationMutex() {
+    return TheEntries().mutex;
+}
 
 void* RunState::Create(Slot& slot, Factory factory, Deleter deleter, const std::type_info& type) {
     const std::lock_guard lock(TheEntries().mutex);
