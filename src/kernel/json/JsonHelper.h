@@ -34,10 +34,10 @@ public:
     /// None for a blank text and for "null". A T that has `EndInit` gets that call before it is returned.
     template <class T>
     static std::optional<T> FromJson(std::string_view text) {
-        std::optional<T> result(std::in_place);
-        if (!Populate(text, *result))
-            result.reset();
-        return result;
+        T value{};
+        if (!Populate(text, value))
+            return std::nullopt;
+        return value;
     }
 
     /// `FromJson` into an object that exists already; false where that gives none.
