@@ -167,6 +167,28 @@ TEST_F(RedPackets, TakingPlainlyAfterTheOpenButtonTakesNothingMore) {
     ExpectBookedBalance();
 }
 
+TEST_F(RedPackets, AHalfScreenAdThatComesDuringThePacketsAdCostsNoReward) {
+    Start();
+    AdViewer::Script(AdKind::HalfInterstitial, AdScript::Normal);
+    TakeFirstPacket();
+    int halfScreenAds = 0;
+    for (int packet = 1; packet <= 3; ++packet) {
+        EarnLevelPacket();
+        player.Tap(Window + "Btn_Open");
+        player.WaitUntil("the result", [&] {
+            halfScreenAds += player.CanTap("AdCard/Btn_Close");
+            for (const char* close : {"AdCard/Btn_Close", "AdVideo/Btn_Close"})
+                if (player.CanTap(close))
+                    player.Tap(close);
+            return player.CanTap(Window + "Btn_Back");
+        });
+        AcceptClaim();
+        WaitForQuestion();
+    }
+    EXPECT_EQ(halfScreenAds, 1);
+    EXPECT_EQ(BookedGold(), FirstPacketGold + 3 * AdPacketGold);
+}
+
 TEST_F(RedPackets, AtTheDailyLimitTheQuizGoesOnWithoutOne) {
     Server().Configure(R"({"tasks": {"a_level_reward": {"perDay": 1}}})");
     Start();

@@ -108,6 +108,7 @@ void GetMoneyTakeItWindow::OfferPlainTake() {
     const bool pays = IsLevelPacket() && HasTakenALevelPacket() && gold > 0;
     SetText("Txt_PuTongLingQu",
             pays ? Format("普通领取({0}元)", Money::YuanFromGold(gold)) : "不要了继续答题");
+    SetActive("Txt_CouponNote", pays);
     if (!IsLevelPacket())
         return;
     // The very first packet has to be opened.
