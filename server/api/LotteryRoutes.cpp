@@ -48,11 +48,14 @@ Json Draw(const Call& call) {
 
     Player& player = call.Sender();
     player.Count(counter::Draws);
-    player.ConvertCashPrize();
-    if (award.cash > 0)
+    // The game asks for a cash prize a second after the wheel has stopped, by when it may be turning again.
+    // So only another cash prize displaces it.
+    if (award.cash > 0) {
+        player.ConvertCashPrize();
         player.cashPrize = {.awardId = index + 1, .amount = award.cash};
-    else
+    } else {
         player.Earn(award.gold, 0);
+    }
     return AwardRecord(award, index);
 }
 
