@@ -66,6 +66,7 @@ TEST_F(WithdrawalWindows, TheMarkerFollowsTheChosenProductThroughScrollingAndRef
     EXPECT_EQ(markedCell(), CellOf("2元"));
     ReceiveProducts("");
     EXPECT_EQ(markedCell(), nullptr);
+    EXPECT_TRUE(player.Sees(Page + "Empty"));
     player.Screenshot("withdrawal_empty_list");
 }
 

@@ -55,8 +55,14 @@ void GetMoneyWatchAds_GridCell::OnClickWatchAds() {
     CashMgr::Instance().OnClickWatchAds_TiXian();
 }
 
+void GetMoneyWatchAds_GridView::Configure(const Properties& properties) {
+    GridView::Configure(properties);
+    properties.Require("empty", m_empty);
+}
+
 void GetMoneyWatchAds_GridView::ShowProducts() {
     UpdateContents(CashMgr::Instance().GetProductList_TiXian());
+    m_empty->SetActive(ItemCount() == 0);
 }
 
 void GetMoneyWatchAds_GridView::ShowProductsFromStart() {

@@ -41,12 +41,18 @@ private:
     Ref<GetMoney_TiXian_v20220114Window> m_window;
 };
 
+/// Template keys: those of the grid, and `empty`, which shows while there are no products.
 class GetMoneyWatchAds_GridView final : public GridView<GetMoneyWatchAds_ItemData> {
 public:
     /// Shows the stored products, where the list stands.
     void ShowProducts();
     /// The same, from the first one on.
     void ShowProductsFromStart();
+
+    void Configure(const Properties& properties) override;
+
+private:
+    Ref<SceneObject> m_empty;
 };
 
 } // namespace sorrelwick
