@@ -1,6 +1,7 @@
 #include "game/GameTypes.h"
 
 #include "game/GameData.h"
+#include "game/guide/GuideWindow.h"
 #include "game/login/GetMoneyLoginPhoneWindow.h"
 #include "game/login/GetMoneyLoginWindow.h"
 #include "game/login/GetMoneyPhoneCheckWindow.h"
@@ -17,7 +18,7 @@ namespace sorrelwick {
 
 void RegisterGameTypes() {
     AttributeManager::Instance().Add<AppDataAttribute, GameDataController>();
-    ComponentRegistry::Register<Game_MainWindow, Game_PlayWindow, Game_LostWindow>();
+    ComponentRegistry::Register<Game_MainWindow, Game_PlayWindow, Game_LostWindow, GuideWindow>();
     ComponentRegistry::Register<GetMoneyLoginWindow, GetMoneyLoginPhoneWindow, GetMoneyPhoneCheckWindow>();
     ComponentRegistry::Register<YoungAgeLimitBindIDCardWindow, YoungAgeLimitWindow>();
 }

@@ -2,6 +2,7 @@
 
 #include "platform/canvas/Painter.h"
 #include "platform/display/Screen.h"
+#include "platform/mesh/MeshPass.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Rasterizer.h"
 #include "platform/scene/SceneGraph.h"
@@ -26,6 +27,7 @@ void Compositor::RequestRedraw() {
 }
 
 const DrawList* Compositor::NextFrame() {
+    MeshPass::Current().Run();
     if (m_shownRevision == SceneGraph::Current().Revision())
         return nullptr;
     CanvasSystem::Current().Items(); // May still move a canvas.
@@ -36,6 +38,7 @@ const DrawList* Compositor::NextFrame() {
 }
 
 std::shared_ptr<Texture> Compositor::Snapshot(float scale) {
+    MeshPass::Current().Run();
     DrawList list;
     Compose(list, scale, true);
     const PixelRect& bounds = list.Bounds();

@@ -7,6 +7,7 @@
 #include "platform/canvas/Mask.h"
 #include "platform/core/RunState.h"
 #include "platform/input/EventTrigger.h"
+#include "platform/mesh/MeshRenderer.h"
 #include "platform/widgets/Animator.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
@@ -33,8 +34,9 @@ Factories& AllFactories() {
         RunState::Get<Factories>();
         ComponentRegistry::Register<Animator, Button, Camera, Canvas, CanvasGroup, CanvasScaler,
                                     ContentSizeFitter, EventTrigger, GraphicRaycaster, HorizontalLayoutGroup,
-                                    Image, InputField, InvisibleGraphic, Mask, RawImage, ScrollRect, Slider,
-                                    SpriteRenderer, Text, TextMesh, Toggle, UIView, VerticalLayoutGroup>();
+                                    Image, InputField, InvisibleGraphic, Mask, MeshRenderer, RawImage,
+                                    ScrollRect, Slider, SpriteRenderer, Text, TextMesh, Toggle, UIView,
+                                    VerticalLayoutGroup>();
     }
     return RunState::Get<Factories>();
 }

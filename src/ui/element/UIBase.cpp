@@ -23,6 +23,19 @@ void CollectNamedChildren(const SceneObject& parent, std::vector<SceneObject*>& 
     }
 }
 
+/// What follows "Get" in the name of a component's getter.
+std::string_view GetterOf(std::string_view className) {
+    constexpr std::pair<std::string_view, std::string_view> Irregular[] = {
+        {"DragAcceptor", "DragComp"},
+        {"LongPressAcceptor", "LongPressComp"},
+        {"UIJoyStick", "JoyStick"},
+        {"UIJoyStickBase", "JoyStick_ro"}};
+    for (const auto& [name, getter] : Irregular)
+        if (name == className)
+            return getter;
+    return className;
+}
+
 Vector3 ScaleOfRoot(std::string_view cameraKey) {
     return UIManager::GetUILayerManager().GetUICameraDataByKey(cameraKey).root->Transform().LocalScale();
 }
@@ -53,8 +66,10 @@ void UIBase::Init(std::string_view parentEventKey, int id) {
 }
 
 void UIBase::Dispose() {
+    ClearGuideModel();
     RemoveAllListener();
     CleanItem();
+    CleanModelShowCameraList();
     ClearCachedAsset();
     try {
         OnUIDestroy();
@@ -136,13 +151,7 @@ Component& UIBase::GetComponent(std::string_view name, const std::type_info& typ
         cached = find(object);
     if (cached)
         return *cached;
-
-    // The error names the getter, and those of the acceptors end in "Comp".
-    constexpr std::string_view Acceptor = "Acceptor";
-    std::string getter = TypeName(type);
-    if (getter.ends_with(Acceptor))
-        getter.replace(getter.size() - Acceptor.size(), Acceptor.size(), "Comp");
-    throw FrameworkException("{0} Get{1} ->{2}<- is Null !", UIName(), getter, name);
+    throw FrameworkException("{0} Get{1} ->{2}<- is Null !", UIName(), GetterOf(TypeName(type)), name);
 }
 
 Vector3 UIBase::WorldPosToUIPos(Vector3 worldPos, std::string_view cameraKey) {

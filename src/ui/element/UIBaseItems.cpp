@@ -2,8 +2,8 @@
 #include "kernel/FrameworkException.h"
 #include "kernel/log/Log.h"
 #include "platform/loop/Application.h"
-#include "platform/pool/PoolGroup.h"
 #include "resources/Assets.h"
+#include "ui/element/TemplatePooling.h"
 #include "ui/element/UIBase.h"
 
 #include <algorithm>
@@ -19,11 +19,8 @@ void Despawn(SceneObject& item, bool isActive) {
 }
 
 void PoolItemTemplate(AssetRequest& request) {
-    const auto source = request.Asset<Template>();
-    if (!source)
+    if (!PoolLoadedTemplate(request))
         Log::Error("CreateItem error dont find :{0}", request.Url());
-    else if (!UIBase::UIPoolGroup().HasPool(source->Name()))
-        UIBase::UIPoolGroup().CreatePool(*source);
 }
 
 } // namespace
@@ -97,11 +94,17 @@ void UIBase::CleanItem(bool isActive) {
     }
 }
 
-UIBase& UIBase::GetItemByIndex(std::string_view itemName, int index) const {
+UIBase* UIBase::FindItem(std::string_view itemName, int index) const {
     int count = 0;
     for (const Ref<UIBase>& item : m_childList)
-        if (item && item->Name() == itemName && ++count == index)
-            return *item;
+        if (item && item->Name() == itemName && count++ == index)
+            return item.Get();
+    return nullptr;
+}
+
+UIBase& UIBase::GetItemByIndex(std::string_view itemName, int index) const {
+    if (UIBase* item = FindItem(itemName, index - 1))
+        return *item;
     throw FrameworkException("{0} GetItem Exception Dont find Item: {1}", UIName(), itemName);
 }
 
@@ -113,8 +116,7 @@ UIBase& UIBase::GetItemByKey(std::string_view eventKey) const {
 }
 
 bool UIBase::GetItemIsExist(std::string_view itemName) const {
-    return std::ranges::any_of(m_childList,
-                               [&](const Ref<UIBase>& item) { return item && item->Name() == itemName; });
+    return FindItem(itemName, 0) != nullptr;
 }
 
 } // namespace sorrelwick

@@ -25,6 +25,8 @@ struct UIBase::State {
     bool wereListenersRemoved = false;
 
     std::map<std::string, AssetRequestPtr, std::less<>> cachedAssets;
+    std::vector<Ref<UIModelShowData>> modelShows;
+    std::vector<Ref<GuideHeightLightComponent>> highlights;
 };
 
 } // namespace sorrelwick

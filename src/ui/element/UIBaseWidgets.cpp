@@ -14,6 +14,8 @@
 #include "ui/element/UIBase.h"
 #include "ui/input/DragAcceptor.h"
 #include "ui/input/LongPressAcceptor.h"
+#include "ui/joystick/JoySticks.h"
+#include "ui/list/UGridListView.h"
 #include "ui/window/UIManager.h"
 
 namespace sorrelwick {
@@ -81,6 +83,18 @@ DragAcceptor& UIBase::GetDragComp(std::string_view name) {
 Vector3 UIBase::GetPosition(std::string_view name, bool isLocal) {
     const RectTransform& transform = GetTransform(name);
     return isLocal ? transform.LocalPosition() : transform.Position();
+}
+
+UGridListView& UIBase::GetUGridListView(std::string_view name) {
+    return Get<UGridListView>(name);
+}
+
+UIJoyStick& UIBase::GetJoyStick(std::string_view name) {
+    return Get<UIJoyStick>(name);
+}
+
+UIJoyStickBase& UIBase::GetJoyStick_ro(std::string_view name) {
+    return Get<UIJoyStickBase>(name);
 }
 
 void UIBase::SetActive(std::string_view name, bool isShow) {
