@@ -11,8 +11,6 @@ namespace sorrelwick {
 
 namespace {
 
-constexpr std::string_view DeviceIdSuffix = "qzVersionTwo";
-
 std::string Flag(bool isSet) {
     return isSet ? "1" : "0";
 }

@@ -10,6 +10,8 @@ namespace sorrelwick {
 /// What every request says about the app, the device and the player.
 class CommonParams {
 public:
+    static constexpr std::string_view DeviceIdSuffix = "qzVersionTwo";
+
     /// Reads everything afresh, and forgets the login.
     void InitCommonParams();
     /// Reads again the few facts that can change while the game runs.

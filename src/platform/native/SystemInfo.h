@@ -10,6 +10,7 @@ namespace sorrelwick {
 class SystemInfo {
 public:
     static constexpr std::string_view PlatformName = "Linux";
+    static constexpr std::string_view DeviceType = "Desktop";
     static constexpr int UnknownLanguage = 42;
 
     static std::string OperatingSystem();
