@@ -66,12 +66,6 @@ void CashJourney::ExpectBookedBalance() {
     EXPECT_NEAR(std::stod(player.Read("Game_MainWindow/Txt_Gold")), yuan, HalfAFen);
 }
 
-void CashJourney::WaitForFloat(std::string_view text, double seconds) {
-    constexpr std::string_view Message = "FloatMessage/Content";
-    player.WaitUntil(
-        text, [&] { return player.Sees(Message) && player.Read(Message) == text; }, seconds);
-}
-
 void CashJourney::HoldReply(const std::string& path) {
     Server().Inject({.path = path, .times = 1, .delayMilliseconds = server::Fault::UntilReleased});
     clockWaitsForReplies = false;

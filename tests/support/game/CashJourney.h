@@ -29,13 +29,7 @@ public:
     /// Once the pending refreshes are in: the game holds the balances that the server booked, and the main
     /// window shows them.
     void ExpectBookedBalance();
-    /// Fails unless the floating message comes to read so.
-    void WaitForFloat(std::string_view text, double seconds = 10);
-    /// How many requests the server has had whose path ends so.
-    int Sent(const std::string& path) { return static_cast<int>(Server().Requests(path).size()); }
 
-    /// The server refuses the next request to that path, with "模拟故障".
-    void Refuse(const std::string& path) { Server().Inject({.path = path, .times = 1, .status = 2000}); }
     /// The server books the next request to that path but holds its reply, while the game's clock runs on.
     void HoldReply(const std::string& path);
     void ReleaseReply();

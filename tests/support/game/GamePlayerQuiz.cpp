@@ -51,10 +51,11 @@ void GamePlayer::AnswerRight(int questions) {
 void GamePlayer::AnswerWrong() {
     GetOnToQuestion();
     Choose(false);
-    if (NetData::Instance().IsOpenFullModule() == 1)
-        WaitFor("Game_LostWindow/Btn_restart");
-    else
-        WaitForQuestion();
+    if (NetData::Instance().IsOpenFullModule() != 1)
+        return WaitForQuestion();
+    WaitFor("Game_LostWindow/Btn_restart");
+    // A window that has just opened does not hear the back key.
+    Wait(0.4);
 }
 
 void GamePlayer::Choose(bool isRight) {

@@ -34,6 +34,12 @@ void Journey::StartServer() {
     m_port = m_server->Port();
 }
 
+void Journey::WaitForFloat(std::string_view text, double seconds) {
+    constexpr std::string_view Message = "FloatMessage/Content";
+    player.WaitUntil(
+        text, [&] { return player.Sees(Message) && player.Read(Message) == text; }, seconds);
+}
+
 bool Journey::WaitForQuit(double seconds) {
     return WaitUntil([this] { return App().IsQuitting(); }, seconds);
 }

@@ -32,6 +32,13 @@ public:
     void StopServer() { m_server.reset(); }
     void StartServer();
 
+    /// How many requests the server has had whose path ends so.
+    int Sent(const std::string& path) { return static_cast<int>(Server().Requests(path).size()); }
+    /// The server refuses the next request to that path, with "模拟故障".
+    void Refuse(const std::string& path) { Server().Inject({.path = path, .times = 1, .status = 2000}); }
+    /// Fails unless the floating message comes to read so.
+    void WaitForFloat(std::string_view text, double seconds = 10);
+
     /// Runs frames until the game has quit by itself; false if it has not after `seconds`.
     [[nodiscard]] bool WaitForQuit(double seconds = 2);
     /// Moves the wall clock on, as if that much time had passed between two frames, and no timer with it.
