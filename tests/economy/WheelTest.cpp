@@ -150,6 +150,23 @@ TEST_F(Wheel, AfterTheFreeDrawsEachCostsAWholeAdUntilNoneIsLeft) {
     EXPECT_FALSE(player.Sees("Btn_choujiang")) << "it has not started to turn";
 }
 
+TEST_F(Wheel, ComesToRestAndCanBeClosedWhateverGoesWrongWithTheAd) {
+    Start();
+    Server().Configure(R"({"lottery": {"freeDraws": 0}})");
+    Refuse("inspire/verify");
+    for (const AdScript script : {AdScript::ShowFails, AdScript::VideoBreaks, AdScript::PlaysByItself}) {
+        AdViewer::Script(AdKind::Rewarded, script);
+        Open();
+        player.Tap("Btn_choujiang");
+        WaitForFloat("抽奖失败，请重试", 30);
+        Wait(5);
+        player.Tap("Btn_close");
+        ASSERT_FALSE(player.Sees("Btn_choujiang"));
+    }
+    EXPECT_EQ(Sent("inspire/verify"), 1);
+    EXPECT_EQ(Sent("lottery/draw"), 0);
+}
+
 TEST_F(Wheel, AnAnswerThatFindsTheWheelAtRestStillBringsItsPrize) {
     Start();
     Rig(4);
