@@ -5,6 +5,8 @@
 #include "economy/EconomyTypes.h"
 #include "game/GameTypes.h"
 #include "net/NetTypes.h"
+#include "platform/storage/AtomicFile.h"
+#include "platform/storage/Folders.h"
 #include "resources/RegisterResources.h"
 #include "resources/scene/SceneLoader.h"
 #include "services/ServicesTypes.h"
@@ -12,6 +14,7 @@
 namespace sorrelwick {
 
 void LaunchGame() {
+    AtomicFile::RemoveLeftovers(Folders::Writable());
     RegisterResources();
     RegisterAppTypes();
     RegisterNetTypes();

@@ -42,15 +42,30 @@ void StoreVersion(const Versions& versions) {
     PlayerPreferences::Save();
 }
 
+/// The game can be played without these writes, so a full or read-only disk is only reported.
+void TryToWrite(const Action& write) {
+    try {
+        write();
+    } catch (const FileError& failure) {
+        Console::Error(failure.what());
+    }
+}
+
+void DropDownloadsOlderThan(const Versions& packed) {
+    for (const BundleRef& bundle : packed.GetFilesInBuild())
+        Files::Remove(Assets::Settings().updatePath + bundle.name);
+    Files::Remove(DownloadedVersionsPath());
+    StoreVersion(packed);
+}
+
 /// After a new installation the packed bundles are the newest; otherwise those of the last download are.
-void AdoptPackedVersions() {
-    const auto packed = std::make_shared<const Versions>(Versions::Parse(Files::Read(BuildinVersionsPath())));
+void AdoptPackedVersions(std::string_view bytes) {
+    const auto packed = std::make_shared<const Versions>(Versions::Parse(bytes));
+    TryToWrite([&] { Files::WriteAtomically(BuildinVersionsPath(), bytes); });
+
     auto current = packed;
     if (Assets::OverlayInstallation(packed->ver)) {
-        for (const BundleRef& bundle : packed->GetFilesInBuild())
-            Files::Remove(Assets::Settings().updatePath + bundle.name);
-        Files::Remove(DownloadedVersionsPath());
-        StoreVersion(*packed);
+        TryToWrite([&] { DropDownloadsOlderThan(*packed); });
     } else if (Versions downloaded = Assets::LoadVersions(DownloadedVersionsPath(), true);
                !downloaded.bundles.empty() && downloaded.ver == PlayerPreferences::GetString(VersionKey)) {
         current = std::make_shared<const Versions>(std::move(downloaded));
@@ -62,7 +77,7 @@ void AdoptPackedVersions() {
 /// The file is kept only once it is known to be sound, so that a bad one cannot replace a good one.
 void AdoptDownloadedVersions(std::string_view bytes) {
     const auto versions = std::make_shared<const Versions>(Versions::Parse(bytes, true));
-    Files::WriteAtomically(DownloadedVersionsPath(), bytes);
+    TryToWrite([&] { Files::WriteAtomically(DownloadedVersionsPath(), bytes); });
     Assets::ReloadVersions(versions);
     StoreVersion(*versions);
     Assets::RemoveUnusedAssets();
@@ -90,16 +105,11 @@ void Assets::Initialize(Completion completed) {
     Updater::Instance();
     AssetSettings& settings = Settings();
     FillInDefaults(settings);
-    try {
-        Files::CreateFolder(settings.updatePath);
-    } catch (const FileError& failure) {
-        return completed(failure.what());
-    }
+    Files::TryCreateFolder(settings.updatePath);
 
     if (!settings.development) {
-        FetchVersions(
-            Download(GetLocalURL(Versions::FileName), BuildinVersionsPath()),
-            [](std::string_view) { AdoptPackedVersions(); }, std::move(completed));
+        FetchVersions({.url = GetLocalURL(Versions::FileName), .allowLocalFile = true}, &AdoptPackedVersions,
+                      std::move(completed));
     } else if (auto versions = settings.versionsLoader()) {
         ReloadVersions(std::move(versions));
         completed({});

@@ -2,6 +2,7 @@
 
 #include "kernel/log/Log.h"
 #include "platform/core/RunState.h"
+#include "platform/storage/BuiltInResources.h"
 #include "resources/Resources.h"
 
 namespace sorrelwick {
@@ -29,7 +30,7 @@ struct PathConfig {
     static void Unload() { RunState::Get<Cache>().instance.reset(); }
 
     static std::string AssetsResourcesPath2Path(std::string_view path) {
-        return Resources::AssetsResourcesPath2Path(path);
+        return BuiltInResources::WithoutPrefix(path);
     }
 
 protected:

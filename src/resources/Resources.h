@@ -5,13 +5,11 @@
 namespace sorrelwick {
 
 /// The built-in resources folder, which needs no bundle and no start-up. Nothing is shared or counted here;
-/// `Assets` does that for paths that begin with `PathPrefix`.
+/// `Assets` does that for paths that begin with "Assets/Resources/".
 ///
 ///     Resources::Load<Template>("UI/UIManager")->Instantiate();
 class Resources {
 public:
-    static constexpr std::string_view PathPrefix = "Assets/Resources/";
-
     /// The path may leave out the type's extension. Null when there is no such file; a malformed one is
     /// logged and gives null too.
     template <class T>
@@ -20,10 +18,6 @@ public:
     }
 
     static std::optional<AssetData> Read(std::string_view path, const AssetType& type);
-
-    static std::string AssetsResourcesPath2Path(std::string_view path) {
-        return std::string(path.substr(PathPrefix.size()));
-    }
 
 private:
     static std::shared_ptr<const void> Load(std::string_view path, const AssetType& type);

@@ -52,6 +52,13 @@ TEST_F(Storage, AWriteThatIsCutShortLeavesTheOldFile) {
     };
     EXPECT_EXIT(dieWhileWriting(), KilledBySignal(SIGKILL), "");
     EXPECT_EQ(Files::Read(Data("save")), "old");
+
+    Files::WriteAtomically(Data("notes.tmp"), "the player's");
+    AtomicFile living(Data("other"));
+    ASSERT_EQ(Files::List(DataFolder()).size(), 4u);
+    AtomicFile::RemoveLeftovers(DataFolder() + "/..");
+    living.Commit();
+    EXPECT_THAT(Files::List(DataFolder()), ElementsAre("notes.tmp", "other", "save"));
 }
 
 TEST_F(Storage, PreferencesOutlastTheRunWithTheirTypes) {

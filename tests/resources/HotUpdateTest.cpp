@@ -7,7 +7,7 @@
 #include "resources/UpdateServer.h"
 #include "resources/download/Downloader.h"
 
-#include <filesystem>
+#include <csignal>
 
 namespace sorrelwick::test {
 namespace {
@@ -21,13 +21,18 @@ protected:
     void SetUp() override {
         PublicationFixture::SetUp();
         Ship(Version("1.0.0", "old"));
-        server.Publish(update.Files());
         ASSERT_EQ(InitializeAssets(), "");
     }
 
     void OnRunStarted() override {
         PublicationFixture::OnRunStarted();
-        Assets::Settings().downloadURL = server.Url();
+        Serve();
+    }
+
+    void Serve() {
+        if (!server)
+            server.emplace().Publish(update.Files());
+        Assets::Settings().downloadURL = server->Url();
     }
 
     static Publication Version(std::string version, std::string news) {
@@ -66,7 +71,7 @@ protected:
         return DataFolder() + "/Bundles/" + std::string(name);
     }
 
-    UpdateServer server;
+    std::optional<UpdateServer> server;
     Publication update = Version("1.0.1", "new");
     const bundles::BundleRef news = update.Record().bundles[0];
     const std::int64_t half = news.len / 2;
@@ -82,7 +87,7 @@ TEST_F(HotUpdate, InstallsOnlyWhatChangedAndUsesItFromTheNextLoadOn) {
     Complete(queue);
     Step(3);
 
-    EXPECT_THAT(server.TakeRequests(), ElementsAre(fromStart));
+    EXPECT_THAT(server->TakeRequests(), ElementsAre(fromStart));
     EXPECT_EQ(finished, 1);
     EXPECT_EQ(queue->Position(), news.len);
     EXPECT_FALSE(Files::Exists(TempFile()));
@@ -116,38 +121,51 @@ TEST_F(HotUpdate, ResumesAfterACutAndStartsOverAfterAnyOtherFault) {
         SCOPED_TRACE(lastError);
         PlayerPreferences::DeleteKey("base");
         Files::Remove(Installed("news"));
-        server.Queue(faults);
+        server->Queue(faults);
         Complete(StartUpdate());
 
-        EXPECT_EQ(server.TakeRequests(), requests);
+        EXPECT_EQ(server->TakeRequests(), requests);
         EXPECT_EQ(Files::Read(Installed("news")), update.Files()["news"]);
         const auto errors = Errors();
         ASSERT_EQ(errors.size(), faults.size());
-        EXPECT_THAT(errors.back(), AllOf(StartsWith("Download Error:" + server.Url()), HasSubstr(lastError)));
+        EXPECT_THAT(errors.back(),
+                    AllOf(StartsWith("Download Error:" + server->Url()), HasSubstr(lastError)));
     }
 }
 
+TEST_F(HotUpdate, ARefusedConnectionIsRetriedAndKeepsWhatHasCome) {
+    LeaveHalfOfNews();
+    ASSERT_EQ(DownloadVersions(), "");
+    Assets::Settings().downloadURL = "http://127.0.0.1:1/";
+    const auto queue = Assets::DownloadAll();
+    queue->Start();
+    Step(4);
+    EXPECT_FALSE(queue->IsDone());
+    EXPECT_THAT(Errors(), AllOf(SizeIs(Ge(2)), Each(HasSubstr("Error downloading [http://127.0.0.1:1/"))));
+    EXPECT_EQ(Files::Size(TempFile()), half);
+}
+
 TEST_F(HotUpdate, TheNextStartFinishesWhatAKillInterrupted) {
-    server.Queue({CutInHalf});
-    const auto interrupted = StartUpdate();
-    ASSERT_TRUE(WaitUntil([&] { return interrupted->Position() == half; }));
-
-    // A kill leaves what is on the disk at this moment, and nothing that an orderly end would add.
-    const TempFolder disk;
-    std::filesystem::copy(DataFolder(), disk.Path(), std::filesystem::copy_options::recursive);
-    ASSERT_TRUE(Http::AwaitReplies(10));
+    // Threads do not survive the fork, so the child starts a run and a server of its own.
     Restart();
-    Files::Remove(DataFolder());
-    std::filesystem::copy(disk.Path(), DataFolder(), std::filesystem::copy_options::recursive);
-    server.TakeRequests();
+    server.reset();
+    const auto dieHalfWay = [&] {
+        Serve();
+        server->Queue({CutInHalf});
+        InitializeAssets();
+        const auto queue = StartUpdate();
+        if (WaitUntil([&] { return queue->Position() == half; }))
+            std::raise(SIGKILL);
+    };
+    EXPECT_EXIT(dieHalfWay(), KilledBySignal(SIGKILL), "");
 
-    ASSERT_EQ(InitializeAssets(), "");
+    StartAgain();
     EXPECT_EQ(Assets::CurrentVersions()->ver, "1.0.1");
     EXPECT_EQ(Read("T/news.txt"), "old");
     const auto queue = StartUpdate();
     EXPECT_EQ(queue->Size(), news.len - half);
     Complete(queue);
-    EXPECT_THAT(server.TakeRequests(), ElementsAre(fromHalf));
+    EXPECT_THAT(server->TakeRequests(), ElementsAre(fromHalf));
     EXPECT_EQ(Read("T/news.txt"), "new");
 }
 
@@ -160,7 +178,7 @@ TEST_F(HotUpdate, ABadVersionsFileChangesNothing) {
     for (const pack::FileMap& files : {pack::FileMap{{"versions.bundle", bundles::ToBytes(hostile)}},
                                        {{"versions.bundle", sound.substr(0, sound.size() - 1)}},
                                        {}}) {
-        server.Publish(files);
+        server->Publish(files);
         EXPECT_NE(DownloadVersions(), "");
         EXPECT_EQ(Assets::CurrentVersions()->ver, "1.0.1");
         StartAgain();
@@ -183,8 +201,21 @@ TEST_F(HotUpdate, ABundleThatCannotBeInstalledIsRetriedAndNotStamped) {
     EXPECT_EQ(Read("T/news.txt"), "new");
 }
 
+TEST_F(HotUpdate, ADiskThatTakesNoWritesIsReportedAndTheGameGoesOn) {
+    Restart();
+    Files::Remove(DataFolder());
+    Files::WriteAtomically(DataFolder(), "a file in place of the folder");
+    server->Publish(Version("1.0.0", "old").Files());
+
+    EXPECT_EQ(InitializeAssets(), "");
+    EXPECT_EQ(DownloadVersions(), "");
+    EXPECT_EQ(Assets::DownloadAll(), nullptr);
+    EXPECT_EQ(Read("T/news.txt"), "old");
+    EXPECT_THAT(Errors(), AllOf(Not(IsEmpty()), Each(HasSubstr(DataFolder()))));
+}
+
 TEST_F(HotUpdate, AVanishedTemporaryFileIsNotValid) {
-    bundles::Download download(server.Url() + "Linux/news", Installed("news"), news.crc, news.len);
+    bundles::Download download(server->Url() + "Linux/news", Installed("news"), news.crc, news.len);
     download.Start();
     ASSERT_TRUE(WaitUntil([&] { return download.IsFinished(); }));
     Files::Remove(download.TempPath());
@@ -197,11 +228,11 @@ TEST_F(HotUpdate, RunsThreeAtATimeAndEqualFilesInTurn) {
                       {"c", {{"T/c", "c"}}},
                       {"d", {{"T/d", "d"}}},
                       {"e", {{"T/e", "e"}}}};
-    server.Publish(update.Files());
+    server->Publish(update.Files());
     const auto queue = StartUpdate();
     Step();
     ASSERT_TRUE(Http::AwaitReplies(10));
-    EXPECT_THAT(server.TakeRequests(), UnorderedElementsAre("a bytes=0-", "c bytes=0-", "d bytes=0-"));
+    EXPECT_THAT(server->TakeRequests(), UnorderedElementsAre("a bytes=0-", "c bytes=0-", "d bytes=0-"));
 
     Complete(queue);
     EXPECT_THAT(Errors(), IsEmpty());
@@ -230,11 +261,11 @@ TEST_F(HotUpdate, WaitsWhileThereIsNoNetworkAndReportsItsProgress) {
     queue->onUpdate += [&](std::int64_t position, std::int64_t, float) { positions.push_back(position); };
     queue->Start();
     Wait(2);
-    EXPECT_THAT(server.TakeRequests(), IsEmpty());
+    EXPECT_THAT(server->TakeRequests(), IsEmpty());
 
     Reachability::Set(NetworkReachability::ViaCarrierDataNetwork);
     Complete(queue);
-    EXPECT_THAT(server.TakeRequests(), ElementsAre(fromHalf));
+    EXPECT_THAT(server->TakeRequests(), ElementsAre(fromHalf));
     EXPECT_THAT(positions, ElementsAre(0));
 }
 
@@ -242,22 +273,25 @@ TEST_F(HotUpdate, ACompleteTemporaryFileNeedsNoRequestAndSizeAloneMayVouchForIt)
     Assets::Settings().verifyBy = bundles::VerifyBy::Size;
     Files::WriteAtomically(TempFile(), std::string(news.len, 'x'));
     Complete(StartUpdate());
-    EXPECT_THAT(server.TakeRequests(), IsEmpty());
+    EXPECT_THAT(server->TakeRequests(), IsEmpty());
     EXPECT_EQ(Files::Read(Installed("news")), std::string(news.len, 'x'));
 
     EXPECT_EQ(Read("T/news.txt"), "old");
     EXPECT_THAT(Errors(), ElementsAre(HasSubstr("news is not a bundle")));
 }
 
-TEST_F(HotUpdate, AChangedBundleThatWasNotDownloadedIsReadFromTheServer) {
+TEST_F(HotUpdate, AChangedBundleThatWasNotDownloadedIsReadFromTheServerOrElseAsShipped) {
     ASSERT_EQ(DownloadVersions(), "");
-    server.Queue({NotFound});
-    for (const auto& [text, error] : {std::pair{"", "assetBundle = null"}, {"new", ""}}) {
+    server->Queue({NotFound});
+    for (const char* text : {"old", "new"}) {
         const auto request = Assets::LoadAssetAsync<TextAsset>("T/news.txt");
         ASSERT_TRUE(WaitUntil([&] { return request->IsDone(); }));
         EXPECT_EQ(request->Text(), text);
-        EXPECT_EQ(request->Error(), error);
+        request->Release();
+        Assets::RemoveUnusedAssets();
+        Step();
     }
+    EXPECT_THAT(Errors(), ElementsAre(HasSubstr("assetBundle = null")));
 }
 
 TEST_F(HotUpdate, OnlyANewerInstallationDropsTheDownloadsAndDoesSoBeforeItCompletes) {

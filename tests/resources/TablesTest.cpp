@@ -3,6 +3,7 @@
 #include "kernel/event/IEventManager.h"
 #include "kernel/record/FileBasedPrefs.h"
 #include "platform/loop/FrameTime.h"
+#include "platform/storage/Files.h"
 #include "platform/storage/Settings.h"
 #include "resources/Publication.h"
 #include "resources/gametables/ConstTableConfig.h"
@@ -58,11 +59,15 @@ protected:
         return asset;
     }
 
+    static std::string AssetPath(const std::string& suffix = "") {
+        return "Assets/Res/AssetBundle/FileBundle/TableConfig/t" + suffix + ".asset";
+    }
+
     void ShipAsset(const std::string& bytes, const std::string& suffix = "") {
         WritePackaged("Resources/Preferences/Preferences_TableConfig.asset",
                       Format(R"({{"m_exportTableConfigFile": "t", "m_isEncryptConfigJson": {0}}})",
                              isEnciphered ? "true" : "false"));
-        Start({{"tables", {{"Assets/Res/AssetBundle/FileBundle/TableConfig/t" + suffix + ".asset", bytes}}}});
+        Start({{"tables", {{AssetPath(suffix), bytes}}}});
     }
 
     /// Goes through start-up as far as the first step of the delayed read.
@@ -279,6 +284,47 @@ TEST_F(Tables, TheHotFixAssetHandsOutItsTexts) {
     EXPECT_NE(hotfix.GetText(Name).value(), texts[Name]);
     EXPECT_THAT(hotfix.DelayLoadTypeString(), ElementsAre(Question, Name));
     EXPECT_THROW(hotfix.GetDecryptText(Error), FrameworkException);
+}
+
+TEST_F(Tables, AnUpdateWithAnyFaultGivesWayWholeToTheShippedTables) {
+    const auto shipped = texts;
+    const auto update = [&](const ActionOf<TableJsonConfig&>& spoil, const std::string& questions = "") {
+        texts[Name] = R"({"Id": 1, "Name": "新人"})";
+        texts[Question] += questions;
+        TableJsonConfig asset = Asset();
+        spoil(asset);
+        texts = shipped;
+        return bundles::ToBytes(asset);
+    };
+    const struct {
+        std::string asset;
+        std::string error;
+    } cases[] = {
+        {update({}), ""},
+        {update({}).substr(0, 100), "ends early"},
+        {update({}, "{oops"), "parser json fail: {oops"},
+        {update([](auto& asset) { asset.ConfigTextAssets[0].text += "!"; }), "not Base64"},
+        {update([](auto& asset) { asset.ConfigTextAssets[0].text = "short"; }), "shorter than its header"},
+        {update([](auto& asset) { asset.ConfigTextAssets[0].name = "ConstTableConfiq"; }), "key: " + Const},
+        {update([](auto& asset) { asset.DelayLoadTableConfig.push_back("Unknown"); }), "not found key"},
+    };
+    for (const auto& [asset, error] : cases) {
+        SCOPED_TRACE(error);
+        // Downloads outlast a start only if the package is no newer than the last one.
+        ShipAsset(bundles::ToBytes(Asset()));
+        Files::WriteAtomically(DataFolder() + "/Bundles/tables", pack::MakeZip({{AssetPath(), asset}}));
+        Restart();
+        Load();
+        Wait(0.5);
+        Module().SingleLoad(Name);
+
+        EXPECT_THAT(events, ElementsAre("init", "pre", "delay"));
+        EXPECT_EQ(NameTableConfigCategory::GetNames().at(0), error.empty() ? "新人" : "小满");
+        if (error.empty())
+            EXPECT_THAT(Errors(), IsEmpty());
+        else
+            EXPECT_THAT(Errors(), ElementsAre(AllOf(HasSubstr("shipped"), HasSubstr(error))));
+    }
 }
 
 } // namespace

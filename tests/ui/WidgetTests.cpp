@@ -1,6 +1,7 @@
 #include "Probes.h"
 #include "platform/canvas/Mask.h"
 #include "platform/widgets/Image.h"
+#include "platform/widgets/SpriteRenderer.h"
 #include "platform/widgets/Text.h"
 #include "resources/language/ILanguageManager.h"
 #include "resources/language/LanguageHelper.h"
@@ -88,6 +89,15 @@ TEST_F(Widgets, SpritesArriveOrAreReportedMissing) {
     Step(5);
     EXPECT_EQ(window.GetTransform("Img_Empty").Size(), (Vector2{40, 30}));
     EXPECT_THAT(TakeErrors(), ::testing::Contains(HasSubstr("图片格式是否正确:missing")));
+
+    auto& renderer = SceneObject::Create("Badge").AddComponent<SpriteRenderer>();
+    CanvasTool::SetSpriteRender(renderer.Object(), "badge");
+    Step(5);
+    ASSERT_NE(renderer.GetSprite(), nullptr);
+    CanvasTool::SetSpriteRender(renderer.Object(), "missing");
+    Step(5);
+    EXPECT_EQ(renderer.GetSprite(), nullptr);
+    EXPECT_THAT(TakeErrors(), ::testing::Contains("加载图片失败：missing"));
 }
 
 TEST_F(Widgets, AnInvisibleAreaIsHit) {

@@ -4,6 +4,7 @@
 #include "platform/pool/PoolGroup.h"
 #include "resources/request/AssetRequest.h"
 #include "ui/popup/MessageBox.h"
+#include "ui/window/UILayerManager.h"
 #include "ui/window/UIStackManager.h"
 #include "ui/window/UISystemEvent.h"
 
@@ -135,6 +136,40 @@ TEST_F(WindowManager, LayersCoverEachOtherWhateverTheOrderOfOpening) {
     EXPECT_EQ(ErrorOf([&] { UIManager::ChangeUICamera(first, "Side"); }), "Dont Find UILayerData by Side");
     EXPECT_EQ(ErrorOf([] { UIManager::CloseLastUI(UIType::GameUI); }),
               "CloseLastUIWindow does not support GameUI");
+}
+
+TEST_F(WindowManager, TheOthersAreHiddenAndShownButStayOpen) {
+    UIWindowBase& kept = Open("Probe_Window");
+    UIWindowBase& other = Open("FixedProbe");
+    UIManager::HideOtherUI<Probe_Window>();
+    EXPECT_TRUE(kept.Object().IsActiveSelf());
+    EXPECT_FALSE(other.Object().IsActiveSelf());
+    EXPECT_TRUE(other.IsOpen());
+
+    UIManager::HideUI(kept);
+    UIManager::ShowOtherUI<Probe_Window>();
+    EXPECT_EQ(kept.Status(), WindowStatus::Hide);
+    EXPECT_TRUE(other.Object().IsActiveSelf());
+}
+
+TEST_F(WindowManager, AWindowMovesToAnotherCameraAndBackAndAnIncompleteEntryIsReported) {
+    UIWindowBase& window = Open("Probe_Window");
+    SceneObject* const home = window.Object().Parent();
+    SceneObject& side = SceneObject::Create("Side");
+    side.SetActive(false);
+    auto& layers = side.AddComponent<UILayerManager>();
+    layers.uiCameraList = {UIManager::GetUILayerManager().GetUICameraDataByKey({}),
+                           {.key = "Side", .root = side, .layerParents = {side, side, side, nullptr, side}}};
+    side.SetActive(true);
+    EXPECT_THAT(TakeErrors(), ElementsAre("UILayerManager :Camera is null!  key : Side index : 1",
+                                          "UILayerManager :TopbarLayerParent is null! key : Side index : 1"));
+
+    UIManager::SetUILayerManager(layers);
+    UIManager::ChangeUICamera(window, "Side");
+    EXPECT_EQ(window.Object().Parent(), &side);
+    UIManager::ResetUICamera(window);
+    EXPECT_EQ(window.Object().Parent(), home);
+    EXPECT_EQ(ErrorOf([&] { UIManager::ChangeUICamera(window, "side"); }), "Dont Find UILayerData by side");
 }
 
 TEST_F(WindowManager, AnAnimatedWindowFinishesOpeningAndClosingWithItsView) {

@@ -2,9 +2,8 @@
 
 #include "kernel/config/SettingsAsset.h"
 #include "kernel/log/Log.h"
+#include "kernel/text/Split.h"
 #include "platform/core/RunState.h"
-
-#include <algorithm>
 
 namespace sorrelwick {
 namespace {
@@ -15,14 +14,10 @@ struct LoadedAppConfig {
 };
 
 std::optional<VersionInfo> SplitVersion(std::string_view text) {
-    if (std::count(text.begin(), text.end(), '.') != 5)
+    const std::vector<std::string> parts = Split(text, '.');
+    if (parts.size() != 6)
         return std::nullopt;
-    const auto nextPart = [&text] {
-        std::string part(text.substr(0, text.find('.')));
-        text.remove_prefix(std::min(part.size() + 1, text.size()));
-        return part;
-    };
-    return VersionInfo{nextPart(), nextPart(), nextPart(), nextPart(), nextPart(), nextPart()};
+    return VersionInfo{parts[0], parts[1], parts[2], parts[3], parts[4], parts[5]};
 }
 
 } // namespace
@@ -46,7 +41,7 @@ void AppConfig::Unload() {
 }
 
 std::string AppConfig::AssetsResourcesPath2Path(std::string_view path) {
-    return std::string(path.substr(APP_CONFIG_DIR_PATH.size()));
+    return BuiltInResources::WithoutPrefix(path);
 }
 
 VersionInfo AppConfig::GetAppVersionInfo() const {

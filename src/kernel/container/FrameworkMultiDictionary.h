@@ -2,6 +2,7 @@
 
 #include "kernel/container/FrameworkLinkedListRange.h"
 
+#include <optional>
 #include <unordered_map>
 
 namespace sorrelwick {
@@ -21,6 +22,9 @@ public:
     Range operator[](const Key& key) const {
         const auto found = m_ranges.find(key);
         return found == m_ranges.end() ? Range() : found->second;
+    }
+    std::optional<Range> TryGetValue(const Key& key) const {
+        return Contains(key) ? std::optional((*this)[key]) : std::nullopt;
     }
     bool Contains(const Key& key) const { return m_ranges.contains(key); }
     bool Contains(const Key& key, const Value& value) const { return (*this)[key].Contains(value); }

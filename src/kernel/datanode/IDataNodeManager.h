@@ -23,6 +23,10 @@ public:
     void SetData(std::string_view path, V data, DataNode* node = nullptr) {
         GetOrAddNode(path, node).SetData(std::move(data));
     }
+    /// Null takes the value away.
+    void SetData(std::string_view path, std::unique_ptr<Variable> data, DataNode* node = nullptr) {
+        GetOrAddNode(path, node).SetData(std::move(data));
+    }
 
     virtual DataNode& Root() = 0;
     virtual DataNode* GetNode(std::string_view path, DataNode* node = nullptr) = 0;

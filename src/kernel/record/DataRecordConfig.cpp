@@ -21,7 +21,8 @@ const DataRecordConfig& DataRecordConfig::Instance() {
 }
 
 const DataRecordConfig& DataRecordConfig::LoadInstance() {
-    const auto asset = LoadSettingsAsset<DataRecordConfig>("Preferences/Preferences_DataRecord");
+    const auto asset = LoadSettingsAsset<DataRecordConfig>(
+        AssetsResourcesPath2Path(DATA_RECORD_CONFIG_DIR_PATH).append(DATA_RECORD_CONFIG_FILE));
     if (!asset)
         Log::Error("Not Find DataRecord Config File.");
     return Held().emplace(asset.value_or(DataRecordConfig()));
@@ -29,6 +30,10 @@ const DataRecordConfig& DataRecordConfig::LoadInstance() {
 
 void DataRecordConfig::Unload() {
     Held().reset();
+}
+
+std::string DataRecordConfig::AssetsResourcesPath2Path(std::string_view path) {
+    return BuiltInResources::WithoutPrefix(path);
 }
 
 } // namespace sorrelwick

@@ -1,9 +1,15 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
 namespace sorrelwick {
 
 /// How records are kept, from the built-in resource "Preferences/Preferences_DataRecord".
 struct DataRecordConfig {
+    static constexpr std::string_view DATA_RECORD_CONFIG_DIR_PATH = "Assets/Resources/Preferences/";
+    static constexpr std::string_view DATA_RECORD_CONFIG_FILE = "Preferences_DataRecord";
+
     bool m_isEncryptRecord = true;
     /// Whether everything is saved on pause, on loss of focus and on quit.
     bool m_isAutoSave = true;
@@ -18,6 +24,7 @@ struct DataRecordConfig {
     static const DataRecordConfig& Instance();
     static const DataRecordConfig& LoadInstance();
     static void Unload();
+    static std::string AssetsResourcesPath2Path(std::string_view path);
 };
 
 } // namespace sorrelwick

@@ -2,6 +2,7 @@
 
 #include "kernel/FrameworkException.h"
 #include "kernel/text/Decimal.h"
+#include "kernel/text/ParseNumber.h"
 #include "platform/core/Utf8.h"
 
 #include <algorithm>
@@ -42,12 +43,9 @@ std::string RealText(Real value, std::string_view specifier, int reliableDigits)
 }
 
 int ParseInteger(std::string_view text) {
-    text = utf8::Trim(text);
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size())
-        ThrowInvalidFormat();
-    return value;
+    if (const auto value = ParseNumber<int>(utf8::Trim(text)))
+        return *value;
+    ThrowInvalidFormat();
 }
 
 /// Cuts `text` at the separator, and returns what came after it.

@@ -1,16 +1,8 @@
 #pragma once
 
-#include "platform/core/Delegate.h"
-
-#include <any>
-#include <vector>
-
 namespace sorrelwick {
 
 class SceneObject;
-
-/// Told that an animation has ended, with the parameters it was set up with.
-using AnimCallBack = ActionOf<const std::vector<std::any>&>;
 
 namespace ExpandMethod {
 

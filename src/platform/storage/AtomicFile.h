@@ -8,6 +8,10 @@ namespace sorrelwick {
 /// complete. Dropped before `Commit`, it leaves nothing behind. What fails throws `FileError`.
 class AtomicFile {
 public:
+    /// Removes the side files that killed writers have left anywhere below a folder. It spares those that are
+    /// being written, and passes over what it cannot remove.
+    static void RemoveLeftovers(const std::string& folder);
+
     explicit AtomicFile(std::string path);
     AtomicFile(const AtomicFile&) = delete;
     AtomicFile& operator=(const AtomicFile&) = delete;

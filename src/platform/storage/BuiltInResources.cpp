@@ -5,6 +5,10 @@
 
 namespace sorrelwick {
 
+std::string BuiltInResources::WithoutPrefix(std::string_view assetPath) {
+    return std::string(assetPath.substr(PathPrefix.size()));
+}
+
 bool BuiltInResources::Exists(std::string_view path) {
     return Files::Exists(FullPath(path));
 }

@@ -10,6 +10,10 @@ namespace sorrelwick {
 /// Paths are relative to that folder and have their extension: "UI/UIManager.prefab".
 class BuiltInResources {
 public:
+    /// What comes before such a path where it is written as an asset path.
+    static constexpr std::string_view PathPrefix = "Assets/Resources/";
+    static std::string WithoutPrefix(std::string_view assetPath);
+
     static bool Exists(std::string_view path);
     /// None when there is no such file.
     static std::optional<std::string> Read(std::string_view path);

@@ -3,6 +3,7 @@
 #include "platform/storage/Files.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <system_error>
@@ -45,6 +46,10 @@ void FileHandle::Write(std::string_view bytes) {
 void FileHandle::Sync() {
     if (fdatasync(m_descriptor) != 0)
         ThrowFileError("write", m_path, errno);
+}
+
+bool FileHandle::TryLock() {
+    return flock(m_descriptor, LOCK_EX | LOCK_NB) == 0;
 }
 
 } // namespace sorrelwick::detail

@@ -25,6 +25,8 @@ public:
     void Write(std::string_view bytes);
     /// Returns once the disk has the bytes.
     void Sync();
+    /// False when another handle, in any process, holds the lock. It lasts until the handle is closed.
+    bool TryLock();
 
 private:
     std::string m_path;

@@ -2,6 +2,7 @@
 
 #include "platform/storage/Files.h"
 #include "resources/Assets.h"
+#include "resources/bundles/AssetBundle.h"
 
 #include <algorithm>
 
@@ -85,6 +86,15 @@ std::string AssetCatalog::GetDataPath(const std::string& bundle, bool canWait) c
     if (Files::Exists(settings.updatePath + bundle))
         return settings.updatePath;
     return canWait && HasChanged(bundle) ? Assets::GetDownloadURL("") : settings.basePath;
+}
+
+std::optional<AssetData> AssetCatalog::ReadSuperseded(const std::string& path) const {
+    const std::string& packaged = Assets::Settings().basePath;
+    const std::string bundle = RemapVariantName(GetSearchPath(path).bundle);
+    if (GetDataPath(bundle, true) == packaged)
+        return std::nullopt;
+    const auto shipped = AssetBundle::LoadFromFile(packaged + bundle);
+    return shipped ? shipped->Read(path) : std::nullopt;
 }
 
 bool AssetCatalog::HasChanged(std::string_view bundle) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/RunState.h"
+#include "resources/bundles/AssetType.h"
 #include "resources/bundles/Versions.h"
 
 namespace sorrelwick::bundles {
@@ -28,6 +29,8 @@ public:
     /// The folder or address to read a bundle from. A downloaded file always wins; a changed bundle that has
     /// not been downloaded comes from the update server, if the caller `canWait` for that.
     std::string GetDataPath(const std::string& bundle, bool canWait) const;
+    /// The shipped form of an asset whose bundle an update has replaced; none for any other.
+    std::optional<AssetData> ReadSuperseded(const std::string& path) const;
 
 private:
     bool HasChanged(std::string_view bundle) const;

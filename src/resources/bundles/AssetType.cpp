@@ -1,10 +1,10 @@
 #include "resources/bundles/AssetType.h"
 
+#include "kernel/file/PathHelper.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/Texture.h"
 #include "platform/template/Template.h"
-#include "resources/R.h"
 #include "resources/table/TableJsonConfig.h"
 
 namespace sorrelwick {
@@ -23,7 +23,8 @@ Asset DecodeTemplate(AssetData data) {
 }
 
 Asset DecodeSprite(AssetData data) {
-    return Sprite::Create(Texture::Decode(data.bytes), ReadBorder(data.meta), R::GetName(data.path));
+    return Sprite::Create(Texture::Decode(data.bytes), ReadBorder(data.meta),
+                          PathHelper::FullAssetPath2Name(data.path));
 }
 
 Asset DecodeTexture(AssetData data) {
@@ -31,7 +32,7 @@ Asset DecodeTexture(AssetData data) {
 }
 
 Asset DecodeAudioClip(AssetData data) {
-    return AudioClip::Load(R::GetName(data.path), std::move(data.bytes));
+    return AudioClip::Load(PathHelper::FullAssetPath2Name(data.path), std::move(data.bytes));
 }
 
 template <class Holder>

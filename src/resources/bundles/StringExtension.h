@@ -1,8 +1,8 @@
 #pragma once
 
+#include "kernel/text/ParseNumber.h"
 #include "platform/core/Utf8.h"
 
-#include <charconv>
 #include <cstdint>
 
 namespace sorrelwick::bundles {
@@ -14,10 +14,7 @@ struct StringExtension {
         text = utf8::Trim(text);
         if (text.starts_with('+') && !text.starts_with("+-"))
             text.remove_prefix(1);
-        Number number{};
-        const char* const end = text.data() + text.size();
-        const auto [after, error] = std::from_chars(text.data(), end, number);
-        return error == std::errc() && after == end ? number : Number{};
+        return ParseNumber<Number>(text).value_or(0);
     }
 
     static std::int32_t IntValue(std::string_view text) { return Value<std::int32_t>(text); }

@@ -2,8 +2,8 @@
 
 #include "kernel/log/Log.h"
 #include "platform/loop/Application.h"
+#include "platform/storage/BuiltInResources.h"
 #include "resources/Assets.h"
-#include "resources/Resources.h"
 #include "resources/bundles/AssetCatalog.h"
 #include "resources/download/Updater.h"
 #include "resources/request/BundleAssetRequest.h"
@@ -22,7 +22,7 @@ AssetRequestPtr MakeAssetRequest(const AssetCatalog::Location& at, const AssetTy
     if (!at.bundle.empty())
         return async ? std::make_shared<BundleAssetAsyncRequest>(at.path, type, at.bundle)
                      : std::make_shared<BundleAssetRequest>(at.path, type, at.bundle);
-    if (at.path.starts_with(Resources::PathPrefix))
+    if (at.path.starts_with(BuiltInResources::PathPrefix))
         return async ? std::make_shared<ResourcesRequestAsync>(at.path, type)
                      : std::make_shared<ResourcesRequest>(at.path, type);
     if (WebRequest::IsAddress(at.path))

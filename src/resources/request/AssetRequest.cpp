@@ -50,9 +50,13 @@ void AssetRequest::Finish(std::string error) {
     RunCompleted();
 }
 
-std::string AssetRequest::Decode(std::optional<AssetData> data) {
-    if (data)
-        m_asset = m_type->decode(std::move(*data));
+std::string AssetRequest::Decode(const Delegate<std::optional<AssetData>()>& read) {
+    try {
+        if (auto data = read())
+            m_asset = m_type->decode(std::move(*data));
+    } catch (const std::exception& failure) {
+        return failure.what();
+    }
     return m_asset ? "" : "asset == null";
 }
 

@@ -56,22 +56,12 @@ protected:
     virtual float LoadingProgress() const { return 0; }
 
     void BeginLoading() { m_state = LoadState::Loading; }
-    /// Ends the load with the asset made of `data`, or with the reason why there is none.
-    template <class Read>
-    void FinishWith(Read read) {
-        std::string error;
-        try {
-            error = Decode(read());
-        } catch (const std::exception& failure) {
-            error = failure.what();
-        }
-        Finish(std::move(error));
-    }
+    /// Makes the asset of what `read` gives. Returns the reason why there is none, or else an empty text.
+    std::string Decode(const Delegate<std::optional<AssetData>()>& read);
     void Finish(std::string error = {});
     const AssetType& Type() const { return *m_type; }
 
 private:
-    std::string Decode(std::optional<AssetData> data);
     void RunCompleted();
 
     std::string m_url;

@@ -1,5 +1,7 @@
 #include "resources/request/BundleAssetRequest.h"
 
+#include "resources/bundles/AssetCatalog.h"
+
 namespace sorrelwick::bundles {
 
 void BundleAssetRequest::Load() {
@@ -13,7 +15,11 @@ void BundleAssetRequest::Unload() {
 }
 
 void BundleAssetRequest::TakeAsset() {
-    FinishWith([this] { return m_bundles.Read(Url()); });
+    const std::string error = Decode([this] { return m_bundles.Read(Url()); });
+    const auto readShipped = [this] { return AssetCatalog::Instance().ReadSuperseded(Url()); };
+    if (!error.empty() && Decode(readShipped).empty())
+        Console::Error(Url() + " is unusable (" + error + "); the shipped one takes its place.");
+    Finish(HasAsset() ? "" : error);
 }
 
 void BundleAssetAsyncRequest::Load() {

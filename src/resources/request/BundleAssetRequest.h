@@ -4,7 +4,7 @@
 
 namespace sorrelwick::bundles {
 
-/// An asset taken from its bundle at once.
+/// An asset taken from its bundle at once. When an update has spoilt it, the shipped one takes its place.
 class BundleAssetRequest : public AssetRequest {
 public:
     BundleAssetRequest(std::string url, const AssetType& type, std::string bundleName)

@@ -1,12 +1,13 @@
 #include "resources/request/ResourcesRequest.h"
 
 #include "platform/loop/FrameTime.h"
+#include "platform/storage/BuiltInResources.h"
 #include "resources/Resources.h"
 
 namespace sorrelwick::bundles {
 
 void ResourcesRequest::Load() {
-    FinishWith([this] { return Resources::Read(Resources::AssetsResourcesPath2Path(Url()), Type()); });
+    Finish(Decode([this] { return Resources::Read(BuiltInResources::WithoutPrefix(Url()), Type()); }));
 }
 
 void ResourcesRequestAsync::Load() {

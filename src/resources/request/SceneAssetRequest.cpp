@@ -1,7 +1,7 @@
 #include "resources/request/SceneAssetRequest.h"
 
+#include "kernel/file/PathHelper.h"
 #include "resources/Assets.h"
-#include "resources/R.h"
 
 #include <cmath>
 
@@ -9,7 +9,7 @@ namespace sorrelwick::bundles {
 
 SceneAssetRequest::SceneAssetRequest(const std::string& path, LoadSceneMode mode, std::string bundleName)
     : AssetRequest(path, path, nullptr), m_assetBundleName(std::move(bundleName)),
-      m_sceneName(R::GetName(path)), m_mode(mode) {}
+      m_sceneName(PathHelper::FullAssetPath2Name(path)), m_mode(mode) {}
 
 void SceneAssetRequest::Load() {
     std::string error;

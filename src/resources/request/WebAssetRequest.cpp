@@ -16,7 +16,7 @@ void WebAssetRequest::Advance() {
     if (!m_request->IsDone())
         return;
     if (m_request->Error().empty())
-        FinishWith([this] { return AssetData{Url(), m_request->TakeBody()}; });
+        Finish(Decode([this] { return AssetData{Url(), m_request->TakeBody()}; }));
     else
         Finish(m_request->Error());
 }

@@ -3,10 +3,12 @@
 #include "kernel/event/IEventManager.h"
 #include "platform/core/ScopeExit.h"
 #include "resources/Assets.h"
+#include "resources/bundles/AssetCatalog.h"
 #include "resources/language/LanguageTableConfig.h"
 #include "resources/table/TablePathConfig.h"
 
 #include <algorithm>
+#include <set>
 
 namespace sorrelwick {
 namespace {
@@ -17,6 +19,15 @@ struct LoadUnderWay {
 
 std::optional<TableTexts>& Texts() {
     return RunState::Get<LoadUnderWay>().texts;
+}
+
+/// The shipped asset, if an update has replaced it.
+std::shared_ptr<const TableJsonConfig> SupersededAsset() {
+    auto data = bundles::AssetCatalog::Instance().ReadSuperseded(TablePathConfig::AssetPath());
+    if (!data)
+        return nullptr;
+    return std::static_pointer_cast<const TableJsonConfig>(
+        AssetType::Of<TableJsonConfig>().decode(std::move(*data)));
 }
 
 std::string WithCauses(const std::exception& failure) {
@@ -59,12 +70,8 @@ std::optional<std::string_view> TableConfigHelper::GetText(std::string_view key)
 
 void TableConfigHelper::InitLoad() {
     StopReading();
-    m_allConfig.clear();
-    for (auto& category : AttributeManager::Instance().CreateAll<TableConfigAttribute>()) {
-        std::erase_if(m_allConfig,
-                      [&](const auto& held) { return held->ConfigType() == category->ConfigType(); });
-        m_allConfig.push_back(std::move(category));
-    }
+    MakeCategories();
+    m_fallback.reset();
     m_isTableReadFinish = false;
     BeginLoad({this, &TableConfigHelper::TakeAllTexts});
 }
@@ -105,8 +112,8 @@ void TableConfigHelper::SingleLoad(const std::string& table) {
     if (!asset)
         throw std::runtime_error("load config file fail, key: " + table);
 
-    auto others =
-        std::exchange(Texts(), TableTexts(*asset, [&](const std::string& name) { return name == table; }));
+    auto others = std::exchange(
+        Texts(), TableTexts(Usable(*asset), [&](const std::string& name) { return name == table; }));
     const ScopeExit restore([&] { Texts() = std::move(others); });
     Read(table);
     Require(table).FinallyFun();
@@ -132,12 +139,21 @@ ATableConfigCategory* TableConfigHelper::FindCategory(std::string_view table) co
     return found == m_allConfig.end() ? nullptr : found->get();
 }
 
+void TableConfigHelper::MakeCategories() {
+    m_allConfig.clear();
+    for (auto& category : AttributeManager::Instance().CreateAll<TableConfigAttribute>()) {
+        std::erase_if(m_allConfig,
+                      [&](const auto& held) { return held->ConfigType() == category->ConfigType(); });
+        m_allConfig.push_back(std::move(category));
+    }
+}
+
 void TableConfigHelper::BeginLoad(const AssetStep& onLoaded) {
     const auto onCompleted = [this, onLoaded](AssetRequest& request) {
         const auto asset = request.Asset<TableJsonConfig>();
         if (asset)
             request.Release();
-        if (m_isLoading && !(asset && Attempt(request.Url(), [&] { onLoaded(*asset); })))
+        if (m_isLoading && !(asset && Attempt(request.Url(), [&] { onLoaded(Usable(*asset)); })))
             EndLoad();
     };
     Assets::LoadAssetAsync<TableJsonConfig>(GetTableConfigObjectPath())->completed += {this, onCompleted};
@@ -151,10 +167,33 @@ void TableConfigHelper::EndLoad() {
         LanguageTableRead(std::move(*language));
 }
 
-void TableConfigHelper::TakeAllTexts(const TableJsonConfig& asset) {
+void TableConfigHelper::TakeAllTexts(const TableJsonConfig& loaded) {
+    if (const auto shipped = SupersededAsset())
+        if (!Attempt("The shipped tables take the place of the downloaded ones",
+                     [&] { TryOut(loaded, *shipped); }))
+            m_fallback = shipped;
+
+    const TableJsonConfig& asset = Usable(loaded);
     Texts().emplace(asset);
     m_listed = {asset.PreLoadTableConfig, asset.DelayLoadTableConfig, asset.LanguageRelatedTableConfig};
     FrameworkBoot::Event().Fire<OnTableConfigInitLoadFinishedEventArgs>();
+}
+
+void TableConfigHelper::TryOut(const TableJsonConfig& downloaded, const TableJsonConfig& shipped) {
+    TableConfigHelper trial;
+    trial.MakeCategories();
+
+    std::set<std::string> tables;
+    for (const TableNames& listed : {downloaded.PreLoadTableConfig, downloaded.DelayLoadTableConfig,
+                                     downloaded.LanguageRelatedTableConfig})
+        tables.insert(listed.begin(), listed.end());
+    for (const TableTextAsset& entry : shipped.ConfigTextAssets)
+        if (trial.FindCategory(entry.name))
+            tables.insert(entry.name);
+
+    Texts().emplace(downloaded);
+    for (const std::string& table : tables)
+        trial.Read(table);
 }
 
 void TableConfigHelper::TakeLanguage(const TableJsonConfig& asset, const std::string& tableName) {

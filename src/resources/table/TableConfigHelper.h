@@ -8,7 +8,8 @@
 namespace sorrelwick {
 
 /// The loader of the table asset. One load runs at a time: from `InitLoad` or `LanguageTableRead` until it
-/// finishes or fails.
+/// finishes or fails. A downloaded asset is tried out whole before it is used; if anything in it fails, the
+/// shipped one serves until the next `InitLoad`.
 class TableConfigHelper final : public ITableConfigHelper, public Trackable {
 public:
     static std::string GetTableConfigObjectPath();
@@ -42,9 +43,16 @@ private:
 
     ATableConfigCategory* FindCategory(std::string_view table) const override;
 
+    void MakeCategories();
     void BeginLoad(const AssetStep& onLoaded);
     void EndLoad();
-    void TakeAllTexts(const TableJsonConfig& asset);
+    void TakeAllTexts(const TableJsonConfig& loaded);
+    /// Throws unless every table that the download lists, and every one that was shipped, can be read from
+    /// it.
+    static void TryOut(const TableJsonConfig& downloaded, const TableJsonConfig& shipped);
+    const TableJsonConfig& Usable(const TableJsonConfig& loaded) const {
+        return m_fallback ? *m_fallback : loaded;
+    }
     void TakeLanguage(const TableJsonConfig& asset, const std::string& tableName);
     void Read(const std::string& table);
     bool TryRead(const std::string& table);
@@ -56,6 +64,8 @@ private:
     /// As the asset lists them, and as they are read.
     Phases m_listed;
     Phases m_phases;
+    /// The shipped asset, while it stands in for the downloaded one.
+    std::shared_ptr<const TableJsonConfig> m_fallback;
     std::optional<std::string> m_waitingLanguage;
     bool m_isLoading = false;
     bool m_isTablePreReadFinish = false;

@@ -61,17 +61,16 @@ public:
             m_listeners.erase(found);
     }
 
-    /// For every event of this class, whatever its key.
-    void AddAllEventListener(const ActionOf<const Event&>& handler) { m_onEventDispatch += handler; }
-    void RemoveAllEventListener(const ActionOf<const Event&>& handler) { m_onEventDispatch -= handler; }
-
     void Dispatch(const IInputEventBase& untyped) override {
         const auto& event = dynamic_cast<const Event&>(untyped);
         if (const auto found = m_listeners.find(event.EventKey()); found != m_listeners.end())
             Raise(found->second, event);
-        Raise(m_onEventDispatch, event);
+        Raise(onEventDispatch, event);
         AllEventDispatch(event.EventKey(), event);
     }
+
+    /// For every event of this class, whatever its key.
+    Signal<const Event&> onEventDispatch;
 
 private:
     static void Raise(const Signal<const Event&>& handlers, const Event& event) {
@@ -90,7 +89,6 @@ private:
     }
 
     std::map<std::string, Signal<const Event&>> m_listeners;
-    Signal<const Event&> m_onEventDispatch;
 };
 
 } // namespace sorrelwick

@@ -98,7 +98,12 @@ class InputUIOnBeginDragEvent final
 };
 
 class InputUIOnDragEvent final : public InputUIEventOf<InputUIEventType::Drag, InputUIDragEventBase> {
-    using InputUIEventOf::InputUIEventOf;
+public:
+    InputUIOnDragEvent() = default;
+    InputUIOnDragEvent(std::string uiName, std::string componentName, Vector2 dragPosition)
+        : InputUIEventOf(std::move(uiName), std::move(componentName)) {
+        m_dragPosition = dragPosition;
+    }
 };
 
 class InputUIOnEndDragEvent final : public InputUIEventOf<InputUIEventType::EndDrag, InputUIDragEventBase> {
@@ -107,7 +112,9 @@ class InputUIOnEndDragEvent final : public InputUIEventOf<InputUIEventType::EndD
 
 class InputUIOnScrollEvent final : public InputUIEventOf<InputUIEventType::Scroll> {
 public:
-    using InputUIEventOf::InputUIEventOf;
+    InputUIOnScrollEvent() = default;
+    InputUIOnScrollEvent(std::string uiName, std::string componentName, Vector2 position)
+        : InputUIEventOf(std::move(uiName), std::move(componentName)), m_pos(position) {}
 
     std::string Serialize() const override;
     void Analysis(std::string_view json) override;

@@ -40,11 +40,11 @@ public:
     /// For every event of a class, whatever its key.
     template <class Event>
     static void AddAllEventListener(const InputEventHandle<Event>& handler) {
-        GetDispatcher<Event>().AddAllEventListener(handler);
+        GetDispatcher<Event>().onEventDispatch += handler;
     }
     template <class Event>
     static void RemoveAllEventListener(const InputEventHandle<Event>& handler) {
-        GetDispatcher<Event>().RemoveAllEventListener(handler);
+        GetDispatcher<Event>().onEventDispatch -= handler;
     }
 
     template <class Event>

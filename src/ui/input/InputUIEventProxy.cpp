@@ -134,9 +134,7 @@ void InputUIEventProxy::DispatchMouseEvent(const ControlKey& key, bool isDown) {
 }
 
 InputUIOnScrollEvent InputUIEventProxy::GetOnScrollEvent(const ControlKey& key, Vector2 position) {
-    auto event = Named<InputUIOnScrollEvent>(key);
-    event.m_pos = position;
-    return event;
+    return Named(key, InputUIOnScrollEvent({}, {}, position));
 }
 
 } // namespace sorrelwick

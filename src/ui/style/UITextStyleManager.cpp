@@ -7,6 +7,7 @@
 #include "kernel/text/ParseNumber.h"
 #include "platform/core/RunState.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/storage/BuiltInResources.h"
 #include "platform/template/Template.h"
 #include "platform/widgets/Text.h"
 #include "resources/Assets.h"
@@ -129,7 +130,7 @@ TextStyleData UITextStyleManager::GetTextStyleDataFromText(const Text& text) {
 }
 
 Table UITextStyleManager::LoadData() {
-    const auto asset = Resources::Load<TextAsset>(Resources::AssetsResourcesPath2Path(FilePath()));
+    const auto asset = Resources::Load<TextAsset>(BuiltInResources::WithoutPrefix(FilePath()));
     return asset ? Parse(asset->text) : Table();
 }
 

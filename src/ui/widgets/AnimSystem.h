@@ -27,6 +27,9 @@ enum class InterpType {
 
 enum class RepeatType { Once, Loop, PingPang };
 
+/// Told that an animation has ended. It takes the parameters that this was set up with, or nothing.
+using AnimCallBack = LenientAction<const std::vector<std::any>&>;
+
 struct AnimOptions {
     static constexpr int Forever = -1;
 
@@ -39,8 +42,8 @@ struct AnimOptions {
     RepeatType repeatType = RepeatType::Once;
     /// How many times a repeating fade plays.
     int repeatCount = Forever;
-    /// Runs at the end of each play. It takes `parameter`, or nothing.
-    LenientAction<const std::vector<std::any>&> callBack;
+    /// Runs at the end of each play.
+    AnimCallBack callBack;
     std::vector<std::any> parameter;
 };
 

@@ -41,7 +41,8 @@ void CanvasTool::SetSpriteRender(SceneObject& object, const std::string& name) {
             Log::Error("加载图片失败：{0}", name);
         renderer->SetSprite(Sprite::Create(std::const_pointer_cast<Texture>(texture)));
     };
-    const std::string path = FrameworkConstant::AssetPath::GetUIItemPrefab(name);
+    const std::string path =
+        FrameworkConstant::AssetPath::GetAssetBundleRoot("FolderBundle/Prefab/" + name + ".png");
     Assets::LoadAssetAsync<Texture>(path)->completed += {renderer, show};
 }
 

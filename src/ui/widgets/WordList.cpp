@@ -1,6 +1,7 @@
 #include "ui/widgets/WordList.h"
 
 #include "kernel/log/Log.h"
+#include "kernel/text/Split.h"
 #include "platform/storage/BuiltInResources.h"
 
 namespace sorrelwick {
@@ -11,14 +12,7 @@ std::vector<std::string> ReadWordList(const std::string& name, char splitChar) {
         Log::Error("dont find word list :{0}", name);
         return {};
     }
-    std::vector<std::string> words(1);
-    for (const char character : *text) {
-        if (character == splitChar)
-            words.emplace_back();
-        else
-            words.back() += character;
-    }
-    return words;
+    return Split(*text, splitChar);
 }
 
 } // namespace sorrelwick

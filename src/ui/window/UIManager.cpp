@@ -31,7 +31,15 @@ constexpr const char* PoolGroupName = "UIGroup";
 
 struct UIRoot {
     Ref<SceneObject> object;
+    Ref<UILayerManager> layers;
+    Ref<UIAnimManager> animations;
+    Ref<UIStackManager> stacks;
 };
+
+UIRoot& Root() {
+    UIManager::Init();
+    return RunState::Get<UIRoot>();
+}
 
 SceneObject& FindOrBuildRoot() {
     // The singleton's own object is also named "UIManager", so the name would not tell.
@@ -55,25 +63,42 @@ void UIManager::Init() {
 }
 
 SceneObject& UIManager::UIManagerGo() {
-    Init();
-    return *RunState::Get<UIRoot>().object;
+    return *Root().object;
 }
 
 void UIManager::SetUIManager(SceneObject& root) {
-    RunState::Get<UIRoot>().object = root;
+    RunState::Get<UIRoot>() = {root, root.RequireComponent<UILayerManager>(),
+                               root.RequireComponent<UIAnimManager>(),
+                               root.RequireComponent<UIStackManager>()};
     root.SurviveSceneChanges();
 }
 
 UILayerManager& UIManager::GetUILayerManager() {
-    return UIManagerGo().RequireComponent<UILayerManager>();
+    return *Root().layers;
 }
 
 UIAnimManager& UIManager::GetUIAnimManager() {
-    return UIManagerGo().RequireComponent<UIAnimManager>();
+    return *Root().animations;
 }
 
 UIStackManager& UIManager::GetUIStackManager() {
-    return UIManagerGo().RequireComponent<UIStackManager>();
+    return *Root().stacks;
+}
+
+void UIManager::SetUIManagerGo(SceneObject& root) {
+    Root().object = root;
+}
+
+void UIManager::SetUILayerManager(UILayerManager& manager) {
+    Root().layers = manager;
+}
+
+void UIManager::SetUIAnimManager(UIAnimManager& manager) {
+    Root().animations = manager;
+}
+
+void UIManager::SetUIStackManager(UIStackManager& manager) {
+    Root().stacks = manager;
 }
 
 EventSystem& UIManager::GetEventSystem() {

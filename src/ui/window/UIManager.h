@@ -234,6 +234,12 @@ public:
     static UILayerManager& GetUILayerManager();
     static UIAnimManager& GetUIAnimManager();
     static UIStackManager& GetUIStackManager();
+    /// Each of these replaces one of the four, and nothing else.
+    static void SetUIManagerGo(SceneObject& root);
+    static void SetUILayerManager(UILayerManager& manager);
+    static void SetUIAnimManager(UIAnimManager& manager);
+    static void SetUIStackManager(UIStackManager& manager);
+
     static EventSystem& GetEventSystem();
     static PoolGroup& UIPoolGroup();
     static IEventManager& EventMgr();
