@@ -59,11 +59,14 @@ TEST_F(Login, ANewPlayerLogsInByWechatAndIsNeverAskedAgain) {
 
     player.LogInByWechat();
     WaitForFloat("微信绑定成功");
+    Wait(0.5);
+    EXPECT_TRUE(player.Sees("Backdrop"));
+    player.Screenshot("login_done");
     player.WaitForQuestion();
     // The button's lock ends after its window has been destroyed.
     Wait(5);
     EXPECT_EQ(machine.CurrentState(), machine.GetState<GameProcedureLaunch>());
-    EXPECT_FALSE(player.Sees(WechatButton));
+    EXPECT_FALSE(player.Sees(WechatButton) || player.Sees("Backdrop"));
     EXPECT_EQ(Server().ReadPlayer().bindings.wechatNick, "模拟微信用户");
     EXPECT_THAT(Events("login_"), ElementsAre("login_clickWx", "login_WxLoginSuccess"));
     EXPECT_TRUE(player.Saved<bool>("Game.HasGameProcedureLaunch"));
@@ -172,15 +175,18 @@ TEST_F(Login, TheSmsFormChecksLengthsAndLeavesTheRestToTheServer) {
     player.WaitFor("SmsMessage");
     Wait(2);
     player.Screenshot("login_sms");
-    const std::string code = player.ReadSmsCode();
+    const std::string message = player.Read("SmsMessage/Txt_Message");
+    const std::string code = message.substr(message.find_first_of("0123456789"), 4);
 
     submit(code + "0");
     WaitForFloat("请按要求填写验证码");
     submit("0000");
     WaitForFloat("验证码不正确");
     player.Fill(SmsForm, "13900000000");
+    EXPECT_TRUE(player.Sees("SmsMessage"));
     submit(code);
     player.WaitForQuestion();
+    EXPECT_FALSE(player.Sees("SmsMessage"));
 
     EXPECT_EQ(Server().ReadPlayer().bindings.phone, "138****5678");
     EXPECT_EQ(Sent("phone/ticket"), 2);

@@ -6,6 +6,7 @@
 #include "app/components/AudioComponent.h"
 #include "economy/CashMgr.h"
 #include "game/GameCtr.h"
+#include "game/GamePlayMgr.h"
 #include "game/GameRecords.h"
 #include "game/GameTexts.h"
 #include "game/windows/Game_LostWindow.h"
@@ -61,6 +62,7 @@ void Game_PlayWindow::OnInit() {
 }
 
 void Game_PlayWindow::OnOpen() {
+    GamePlayMgr::Instance().RemoveBackdrop();
     Object().SetAsFirstSibling();
     UpdateQuestion();
     for (int number = 1; number <= AnswerButtons; ++number)

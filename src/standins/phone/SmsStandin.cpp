@@ -2,6 +2,7 @@
 
 #include "kernel/json/JsonValue.h"
 #include "platform/http/Http.h"
+#include "platform/input/EventSystem.h"
 #include "platform/input/Input.h"
 #include "platform/loop/Application.h"
 #include "platform/storage/Settings.h"
@@ -12,8 +13,6 @@ namespace sorrelwick::standins {
 namespace {
 
 constexpr double LookInterval = 0.5;
-/// The server gives each message only once, so it stays long enough to be copied out.
-constexpr double ShowSeconds = 30;
 
 } // namespace
 
@@ -26,8 +25,11 @@ void SmsStandin::LookSoon() {
 }
 
 void SmsStandin::Look() {
+    if (m_message && !(m_field && m_field->IsActiveInHierarchy()))
+        m_message->Close();
     if (!Input::Current().textArea)
         return LookSoon();
+    m_field = EventSystem::Current().Focused();
     Http::Send({.url = Settings::GetString("gameServer") + "/sms/inbox"}, {this, &SmsStandin::OnInbox});
 }
 
@@ -48,7 +50,6 @@ void SmsStandin::Show(std::string_view phone, std::string_view text) {
     m_message->SetText("Txt_Phone", phone);
     m_message->SetText("Txt_Message", text);
     m_message->CloseOn("Btn_Dismiss");
-    Application::PostDelayed(ShowSeconds, {m_message.Get(), &StandinScreen::Close});
 }
 
 } // namespace sorrelwick::standins

@@ -39,11 +39,14 @@ std::string GamePlayer::ReadSmsCode() {
 }
 
 void GamePlayer::AnswerRight(int questions) {
-    for (int i = 0; i < questions; ++i) {
+    for (int answered = 0; answered < questions;) {
         // A question's packet is fetched a moment after the question appears.
         Wait(0.3);
         GetOnToQuestion();
+        const int before = GameCtr::Instance().CurrentQuestionNum();
         Choose(true);
+        // An ad that appears between press and release takes the tap.
+        answered += GameCtr::Instance().CurrentQuestionNum() != before;
     }
     GetOnToQuestion();
 }
