@@ -11,6 +11,7 @@
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/UIView.h"
+#include "resources/Constant.h"
 #include "resources/gametables/GameTables.h"
 #include "resources/table/ITableConfigManager.h"
 #include "ui/popup/FloatMessage.h"
@@ -99,7 +100,7 @@ void CashMgr::FloatErrorCode(int index) {
 }
 
 void CashMgr::AdsError(std::string_view error) {
-    FloatMessage::Show(error.empty() ? "网络消息失败" : error);
+    FloatMessage::Show(error.empty() ? Constant::CashString::NetError : error);
     if (auto* claimWindow = UIManager::GetUI<GetMoneyTakeItWindow>())
         claimWindow->CloseSelfWinodw();
 }

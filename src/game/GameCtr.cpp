@@ -4,12 +4,12 @@
 #include "app/AppBoot.h"
 #include "app/components/AudioComponent.h"
 #include "economy/CashMgr.h"
+#include "economy/common/Flows.h"
 #include "game/GameRecords.h"
 #include "game/GameTexts.h"
 #include "game/windows/Game_MainWindow.h"
 #include "game/windows/Game_PlayWindow.h"
 #include "kernel/log/Log.h"
-#include "kernel/timer/ITimerManager.h"
 #include "net/HTTPNetMgr.h"
 #include "net/NetData.h"
 #include "resources/audio/AudioMgr.h"
@@ -21,6 +21,8 @@
 
 namespace sorrelwick {
 namespace {
+
+using Flows::After;
 
 struct StreakBonus {
     int longestStreak;
@@ -34,10 +36,6 @@ constexpr int LastFullScreenAdQuestion = 50;
 
 HTTPNetMgr& Net() {
     return *HTTPNetMgr::Instance();
-}
-
-void After(float seconds, TimerCallback action) {
-    AppBoot::Timer().Post2Scale(std::move(action), seconds);
 }
 
 int ServerCountOr(const SavedInt& saved, int serverCount) {
@@ -144,7 +142,7 @@ void GameCtr::FreshRightQuestNum() {
 
 void GameCtr::CheckNeedAutoAd(Action act) {
     m_updateQuestion = std::move(act);
-    if (NetData::Instance().IsOpenFullModule() != 1 || ++m_autoAdCounting < QuestionsPerAutoAd)
+    if (!Flows::IsCashModuleOn() || ++m_autoAdCounting < QuestionsPerAutoAd)
         return RunUpdateQuestion();
 
     m_autoAdCounting = 0;

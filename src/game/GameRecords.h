@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string_view>
+#include "resources/Constant.h"
 
 namespace sorrelwick {
 
@@ -22,19 +22,19 @@ struct SavedFlag {
 };
 
 struct QuizRecords {
-    static constexpr SavedInt CurrentQuestionNum{"currentQuestionNum", 1};
-    static constexpr SavedInt TotalRightNum{"totalRightNum"};
+    static constexpr SavedInt CurrentQuestionNum{Constant::GameLogic::currentQuestionNum, 1};
+    static constexpr SavedInt TotalRightNum{Constant::GameLogic::totalRightNum};
     /// The streak.
-    static constexpr SavedInt ContinueRightNum{"continueRightNum"};
+    static constexpr SavedInt ContinueRightNum{Constant::GameLogic::continueRightNum};
 };
 
 struct LoginRecords {
     /// These two are never cleared: a device that has logged in once is not asked again.
-    static constexpr SavedFlag IsBindPhone{"Procedure_IsBindPhone"};
-    static constexpr SavedFlag IsBindWX{"Procedure_IsBindWX"};
+    static constexpr SavedFlag IsBindPhone{Constant::Procedure::IsBindPhone};
+    static constexpr SavedFlag IsBindWX{Constant::Procedure::IsBindWX};
     /// The one-key login has failed in this run.
-    static constexpr SavedFlag IsChuangLanFailure{"Procedure_IsChuangLanFailure"};
-    static constexpr SavedFlag HasGameProcedureLaunch{"Game.HasGameProcedureLaunch"};
+    static constexpr SavedFlag IsChuangLanFailure{Constant::Procedure::IsChuangLanFailure};
+    static constexpr SavedFlag HasGameProcedureLaunch{Constant::Procedure::HasGameProcedureLaunch};
 
     static bool HasLoggedIn() { return IsBindPhone.Get() || IsBindWX.Get(); }
 };

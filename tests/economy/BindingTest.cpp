@@ -1,7 +1,9 @@
 #include "economy/CashMgr.h"
 #include "game/GameRecords.h"
+#include "net/HTTPNetMgr.h"
 #include "net/NetData.h"
 #include "platform/storage/Settings.h"
+#include "standins/base/Journal.h"
 #include "support/game/QuizJourney.h"
 #include "ui/window/UIManager.h"
 
@@ -23,13 +25,27 @@ protected:
         Wait(0.5);
     }
 
+    static bool MayWithdraw() { return CashMgr::Instance().CheckLocalCanWithDraw(0); }
+
+    static bool WasCounted(std::string_view label) {
+        return std::ranges::any_of(standins::Journal::Read(), [label](const standins::JournalEntry& entry) {
+            const std::string call = entry.arguments.ToString();
+            return call.find("ad_tixian_first") != call.npos && call.find(label) != call.npos;
+        });
+    }
+
     void WaitUntilClosed(const std::string& window) {
         player.WaitUntil(window + " has closed", [&] { return !UIManager::GetUI(window); });
     }
 };
 
 TEST_F(Binding, WechatForAWithdrawalGoesOnToThePhoneIfThatIsMissing) {
-    Open("GetMoneyBindWeChatWindow");
+    EXPECT_FALSE(CashMgr::Instance().CheckLocalCanWithDraw(1));
+    WaitForFloat("金额不足");
+    player.WaitUntilGone("FloatMessage/Content");
+    EXPECT_FALSE(MayWithdraw());
+    EXPECT_TRUE(WasCounted("account1") && !WasCounted("account2"));
+    Wait(0.5);
     player.Screenshot("bind_wechat");
     player.Tap("Btn_BindWechat");
     player.TapWhenReady("WechatAuth/Btn_Allow");
@@ -37,7 +53,7 @@ TEST_F(Binding, WechatForAWithdrawalGoesOnToThePhoneIfThatIsMissing) {
     player.BindPhoneByCode();
     WaitUntilClosed(SmsWindow);
     Wait(1);
-    EXPECT_TRUE(NetData::Instance().IsBindWechat() && NetData::Instance().IsBindPhone());
+    EXPECT_TRUE(MayWithdraw());
 
     CashMgr::Instance().OnClickBindWechat();
     player.TapWhenReady("WechatAuth/Btn_Allow");
@@ -72,6 +88,24 @@ TEST_F(Binding, ABrokenCarrierLeadsToTheSmsCode) {
     player.BindPhoneByCode();
     WaitForFloat("绑定手机成功");
     EXPECT_TRUE(LoginRecords::IsChuangLanFailure.Get());
+}
+
+TEST_F(Binding, AWithdrawalAsksTheCarrierForThePhoneUntilThatHasFailedOnce) {
+    Server().ChangePlayer([](server::Player& account) { account.bindings.wechat = "wechat-of-a-test"; });
+    HTTPNetMgr::Instance()->SendWithdrawAccountInfoRequest();
+    Wait(1);
+
+    Refuse("phone_sy");
+    EXPECT_FALSE(MayWithdraw());
+    EXPECT_TRUE(WasCounted("account2") && !WasCounted("account1"));
+    player.TapWhenReady("OneKeyAuth/Btn_Allow");
+    WaitForFloat("模拟故障");
+
+    EXPECT_FALSE(MayWithdraw());
+    player.BindPhoneByCode();
+    Wait(1);
+    EXPECT_EQ(Sent("phone_sy"), 1);
+    EXPECT_TRUE(MayWithdraw());
 }
 
 TEST_F(Binding, ADeviceThatHasLoggedInSendsNoSecondLogin) {

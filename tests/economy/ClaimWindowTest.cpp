@@ -53,7 +53,10 @@ TEST_F(ClaimWindow, ShowsTheAmountsThatAreNotZero) {
         EXPECT_EQ(Line("Txt_gotgold") + Line("Txt_GetMoney"), Format("{0} at 0", gold));
         EXPECT_TRUE(player.CanTap("GetMoneyTakeItWindow/Btn_Close"));
         player.Screenshot("claim_gold_only");
+        player.WaitFor("AdNative");
         AcceptClaim();
+        EXPECT_FALSE(player.Sees("AdNative"));
+        Wait(1);
     }
 }
 

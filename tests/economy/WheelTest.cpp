@@ -112,6 +112,21 @@ TEST_F(Wheel, ShowsTheSectorsAndOddsThatTheServerUses) {
     EXPECT_FALSE(player.Sees("Btn_choujiang"));
 }
 
+TEST_F(Wheel, TwoTapsThatWaitForItsInformationOpenOneWheel) {
+    Start();
+    Server().Inject({.path = "draw/info", .delayMilliseconds = server::Fault::UntilReleased});
+    clockWaitsForReplies = false;
+    for (int tap = 0; tap < 2; ++tap)
+        player.TapWhenReady("Btn_MeiRiChouJiang");
+    Wait(0.3);
+    ReleaseReply();
+    Wait(1);
+    EXPECT_EQ(Sent("draw/info"), 2);
+    player.Tap("ZhuanPanWindow/Btn_close");
+    Wait(0.5);
+    EXPECT_FALSE(player.Sees("Btn_choujiang"));
+}
+
 TEST_F(Wheel, AfterTheFreeDrawsEachCostsAWholeAdUntilNoneIsLeft) {
     Start();
     Server().Configure(R"({"lottery": {"drawsPerDay": 2, "freeDraws": 1}})");

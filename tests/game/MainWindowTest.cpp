@@ -1,6 +1,7 @@
 #include "debug/RuntimeDebugTool.h"
 #include "game/windows/Game_MainWindow.h"
 #include "net/HTTPNetMgr.h"
+#include "net/NetData.h"
 #include "platform/scene/SceneGraph.h"
 #include "platform/storage/Settings.h"
 #include "platform/widgets/Image.h"
@@ -73,7 +74,12 @@ TEST_F(MainWindow, ThePendingCashNeedsElevenSecondsBeforeEachAd) {
     Wait(1);
     EXPECT_TRUE(IsPendingCashReady() && !player.Sees("Go_TimesUp"));
 
+    NetData::Instance().MsgReceive_WithdrawProducts.SetIsLatest(false);
     player.Tap("Btn_DaiLingQu");
+    WaitForFloat("数据请求失败，请重试");
+    EXPECT_TRUE(IsPendingCashReady());
+
+    player.TapWhenReady("Btn_DaiLingQu");
     ads.WatchToTheEnd();
     EXPECT_TRUE(player.Sees("Go_TimesUp") && !IsPendingCashReady());
 }

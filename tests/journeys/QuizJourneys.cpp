@@ -153,8 +153,14 @@ TEST_F(Quiz, OnlyAWholeAdKeepsTheStreakAfterAWrongAnswer) {
     player.AnswerWrong();
     EXPECT_EQ(Plain("Game_LostWindow/Txt_ContinueRight"), "连对 x2");
 
-    player.TapWhenReady("Btn_AdsContinue");
-    ads.CloseEarly();
+    for (const AdScript mishap : {AdScript::ClosesEarly, AdScript::ShowFails, AdScript::VideoBreaks}) {
+        AdViewer::Script(AdKind::Rewarded, mishap);
+        player.TapWhenReady("Btn_AdsContinue");
+        WaitForFloat("暂时无法完成，请稍后再试");
+        Wait(3);
+        EXPECT_EQ(QuestionNumber(), "第 3 题");
+    }
+    AdViewer::Script(AdKind::Rewarded, AdScript::Normal);
     player.TapWhenReady("Btn_AdsContinue");
     ads.WatchToTheEnd();
     player.WaitForQuestion();

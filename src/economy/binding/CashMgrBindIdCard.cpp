@@ -2,6 +2,7 @@
 #include "game/minors/YoungAgeLimitBindIDCardWindow.h"
 #include "net/HTTPNetMgr.h"
 #include "platform/core/Utf8.h"
+#include "resources/Constant.h"
 #include "ui/popup/FloatMessage.h"
 #include "ui/window/UIManager.h"
 
@@ -10,9 +11,9 @@ namespace sorrelwick {
 void CashMgr::OnClickBindIDCard(std::string_view name, std::string_view id, const Action& onSuccess) {
     constexpr std::size_t IdLength = 18;
     if (name.empty() || id.empty())
-        FloatMessage::Show("信息不可为空");
+        FloatMessage::Show(Constant::CashString::NotWords);
     else if (utf8::Utf16Length(id) != IdLength)
-        FloatMessage::Show("信息不合规");
+        FloatMessage::Show(Constant::CashString::NotWorked);
     else
         HTTPNetMgr::Instance()->SendTask_YoungAgeLimit_PostRequest(onSuccess, {}, name, id);
 }

@@ -13,7 +13,7 @@ namespace {
 
 void AnnouncePhoneBound() {
     FloatMessage::Show("绑定手机成功");
-    Flows::After(0.3f, [] { HTTPNetMgr::Instance()->SendWithdrawAccountInfoRequest(); });
+    Flows::RefreshAccountAfter(0.3f);
 }
 
 /// The next withdrawal goes straight to the SMS code.

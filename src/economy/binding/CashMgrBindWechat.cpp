@@ -5,6 +5,7 @@
 #include "game/login/GetMoneyLoginPhoneWindow.h"
 #include "net/HTTPNetMgr.h"
 #include "net/NetData.h"
+#include "resources/Constant.h"
 #include "services/share/ShareMgr.h"
 #include "ui/popup/FloatMessage.h"
 #include "ui/window/UIManager.h"
@@ -19,7 +20,7 @@ constexpr int UserInfoAttempts = 10;
 constexpr float UserInfoPause = 0.5f;
 
 void FloatBindingFailed() {
-    FloatMessage::Show("微信绑定失败");
+    FloatMessage::Show(Constant::CashString::BindWeChatFailed);
 }
 
 void AskWhoAuthorised(const OnIdentified& onIdentified, int attempt = 1) {
@@ -51,7 +52,8 @@ void Bind(const Wechat_UserInfo& identity, const Action& onBound) {
     binding.openId = identity.openID;
     HTTPNetMgr::Instance()->SendWithdrawAccountBindWechatRequest(binding, [onBound] {
         const NetData& server = NetData::Instance();
-        FloatMessage::Show(server.BindSuccess() ? "微信绑定成功" : server.BindDesc());
+        FloatMessage::Show(server.BindSuccess() ? Constant::CashString::BindWeChatSuccess
+                                                : server.BindDesc());
         if (server.BindSuccess())
             onBound();
     });

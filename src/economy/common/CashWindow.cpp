@@ -20,7 +20,9 @@ constexpr float HalfScreenAdDelay = 1;
 
 void CashWindow::OnInit() {
     UIAnimatedWindowBase::OnInit();
-    GetUIView(Panel).visibilityChanged += {this, &CashWindow::FadeDimmer};
+    // An instance that comes back from the pool is initialised again.
+    if (!std::exchange(m_panel, Ref(GetUIView(Panel))))
+        m_panel->visibilityChanged += {this, &CashWindow::FadeDimmer};
 }
 
 void CashWindow::OnOpen() {
@@ -51,7 +53,7 @@ void CashWindow::Present() {
     if (m_traits.closeButtonDelay)
         m_closeButtonTimer = AppBoot::Timer().Post2Scale({this, [this] { SetActive(CloseButton, true); }},
                                                          *m_traits.closeButtonDelay);
-    GetUIView(Panel).Show();
+    m_panel->Show();
     ResetValues();
     OpenAds();
 }
@@ -80,7 +82,7 @@ bool CashWindow::BeginClose() {
         AppBoot::Timer().Cancel(m_closeButtonTimer);
         SetActive(CloseButton, false);
     }
-    CashMgr::Instance().CloseUIView(GetUIView(Panel), {this, &CashWindow::Close});
+    CashMgr::Instance().CloseUIView(*m_panel, {this, &CashWindow::Close});
     return true;
 }
 

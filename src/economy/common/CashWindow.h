@@ -63,6 +63,7 @@ private:
     void FadeDimmer(float visibility);
 
     CashWindowTraits m_traits;
+    Ref<UIView> m_panel;
     bool m_isClosing = false;
     int m_closeButtonTimer = 0;
 };

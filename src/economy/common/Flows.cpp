@@ -6,12 +6,19 @@
 #include "kernel/timer/ITimerManager.h"
 #include "net/HTTPNetMgr.h"
 #include "net/NetData.h"
+#include "net/records/WithdrawRecords.h"
+#include "resources/Constant.h"
 #include "ui/popup/FloatMessage.h"
 
 namespace sorrelwick::Flows {
 
 bool IsCashModuleOn() {
     return NetData::Instance().IsOpenFullModule() == 1;
+}
+
+bool HasProducts() {
+    const auto products = NetData::Instance().ProductListWX();
+    return products && !products->empty();
 }
 
 void WatchAd(AdRewardRealSlotEnum purpose, const Action& onEarned, const Action& onFailed) {
@@ -27,11 +34,16 @@ void WatchAd(AdRewardRealSlotEnum purpose, const Action& onEarned, const Action&
 }
 
 void FloatRequestFailed() {
-    FloatMessage::Show(RequestFailed);
+    FloatMessage::Show(Constant::CashString::DataError);
 }
 
 void FailReward() {
-    CashMgr::Instance().AdsError(RequestFailed);
+    CashMgr::Instance().AdsError(Constant::CashString::DataError);
+}
+
+void FloatUnavailable() {
+    constexpr int ErrorRow = 19;
+    CashMgr::Instance().FloatErrorCode(ErrorRow);
 }
 
 void After(float seconds, const Action& action) {
@@ -44,6 +56,10 @@ void RefreshUserInfoAfter(float seconds) {
 
 void RefreshSavingBoxAfter(float seconds) {
     After(seconds, [] { HTTPNetMgr::Instance()->SendSavingBoxRequest(); });
+}
+
+void RefreshAccountAfter(float seconds) {
+    After(seconds, [] { HTTPNetMgr::Instance()->SendWithdrawAccountInfoRequest(); });
 }
 
 Action Once(const Action& action) {

@@ -11,6 +11,7 @@
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Slider.h"
 #include "platform/widgets/UIView.h"
+#include "resources/Constant.h"
 #include "ui/popup/FloatMessage.h"
 
 namespace sorrelwick {
@@ -22,7 +23,7 @@ constexpr CritPocket::Design Pockets[] = {
     {.yuan = 60, .percent = 100},
 };
 constexpr int PocketCount = std::ssize(Pockets);
-constexpr SavedFlag HasBeenOpened{"AutoWindows_Crit"};
+constexpr SavedFlag HasBeenOpened{Constant::CashString::AutoWindows_Crit};
 constexpr float RiseTime = 2;
 
 } // namespace
@@ -117,7 +118,7 @@ void GetMoneyLuckyCritWindow::OpenPocket(int index) {
         FloatMessage::Show(
             Format("暴击进度达到<color=#45BC00>{0}%</color>即可领取，快去暴击吧", pocket.Percent()));
     } else if (pocket.IsOpened()) {
-        FloatMessage::Show("此红包已领取");
+        FloatMessage::Show(Constant::CashString::HasGetPocket);
     } else {
         const int gold = Money::ParseInt(NetData::Instance().GetLuckCritPockMoney(index));
         CashMgr::Instance().OnClickGetMoney_BaoJiHongBao(index, gold,

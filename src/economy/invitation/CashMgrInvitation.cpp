@@ -10,13 +10,14 @@
 #include "net/NetData.h"
 #include "net/records/InviteRecords.h"
 #include "platform/widgets/Image.h"
+#include "resources/Constant.h"
 #include "services/poster/ShareWindow.h"
 #include "ui/popup/FloatMessage.h"
 
 namespace sorrelwick {
 namespace {
 
-constexpr SavedInt PlayerLevelCount{"PlayerLevelCount", 1};
+constexpr SavedInt PlayerLevelCount{Constant::DataRecord::PlayerLevelCount, 1};
 constexpr int LevelsBeforeAutoOpen = 10;
 
 struct DividendCashOut : PendingRequest {};

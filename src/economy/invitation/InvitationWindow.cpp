@@ -4,6 +4,7 @@
 #include "economy/common/Money.h"
 #include "net/NetData.h"
 #include "net/NetEvents.h"
+#include "resources/Constant.h"
 
 namespace sorrelwick {
 
@@ -42,9 +43,10 @@ void GetMoneyShareBetaWindow::FreshInfo() {
 void GetMoneyShareWindow::FreshInfo() {
     const CashMgr& cash = CashMgr::Instance();
     const NetData& data = NetData::Instance();
-    SetText("Txt_PlayerFriend", Format("好友人数:{0}", data.GetFriendNum()));
-    SetText("Txt_PlayerInviteCode", Format("玩家ID:{0}", data.GetMyInviteCode()));
-    SetText("Txt_FriendGetMoney", Format("好友累计提现:{0}元", cash.GetFriendWithdraw_FenXiang()));
+    SetText("Txt_PlayerFriend", Format(Constant::CashString::FriendNum, data.GetFriendNum()));
+    SetText("Txt_PlayerInviteCode", Format(Constant::CashString::PlayerInvite, data.GetMyInviteCode()));
+    SetText("Txt_FriendGetMoney",
+            Format(Constant::CashString::FriendWithDraw, cash.GetFriendWithdraw_FenXiang()));
     SetText("Txt_TotalMoney", cash.GetTotalMoney_FenXiang());
     SetText("Txt_HasGetMoney", cash.GetHasWithDraw_FenXiang());
     SetText("Txt_CanGetMoney", cash.GetBalance_FenXiang());

@@ -21,7 +21,6 @@ namespace {
 
 constexpr int FirstLuckyQuestion = 10;
 constexpr int AnswersPerLuckyPacket = 5;
-constexpr int TryLaterErrorRow = 19;
 
 struct LuckySchedule {
     int answersSinceRequest = 0;
@@ -140,8 +139,7 @@ void CashMgr::OnClickWatchAds_XingYungHongBao(const Action& adSuccess) {
 void CashMgr::OnShowReward_LostGame(const Action& rewardDone) {
     if (!Flows::IsCashModuleOn())
         return rewardDone();
-    Flows::WatchAd(AdRewardRealSlotEnum::ad_baochiliandui, rewardDone,
-                   {this, [this] { FloatErrorCode(TryLaterErrorRow); }});
+    Flows::WatchAd(AdRewardRealSlotEnum::ad_baochiliandui, rewardDone, &Flows::FloatUnavailable);
 }
 
 } // namespace sorrelwick

@@ -6,6 +6,7 @@
 #include "economy/withdrawal/GetMoneySuccessWindow.h"
 #include "net/NetData.h"
 #include "platform/widgets/Text.h"
+#include "resources/Constant.h"
 
 namespace sorrelwick {
 namespace {
@@ -38,7 +39,7 @@ std::string CashMgr::GetExtraCash() const {
 
 bool CashMgr::CheckCanWatchAds_MeiRiLingQian(Text& text) const {
     const int adsLeft = NetData::Instance().DailyPick_HaveAdTime();
-    text.SetText(Format("今日剩余{0}次", adsLeft));
+    text.SetText(Format(Constant::CashString::TodayHasTimer, adsLeft));
     return adsLeft > 0;
 }
 

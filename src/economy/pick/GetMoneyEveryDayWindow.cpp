@@ -4,6 +4,7 @@
 #include "economy/pick/GetMoneyEveryDay_Grid.h"
 #include "net/NetEvents.h"
 #include "platform/widgets/Animator.h"
+#include "resources/Constant.h"
 #include "ui/popup/FloatMessage.h"
 
 namespace sorrelwick {
@@ -15,7 +16,7 @@ void GetMoneyEveryDayWindow::ResetValues() {
 
 void GetMoneyEveryDayWindow::RegisterEvents() {
     AddOnClickListener("Btn_WatchAds", {this, &GetMoneyEveryDayWindow::WatchAd});
-    AddOnClickListener("Btn_GetOther", [] { FloatMessage::Show(GetMoneyEveryDay_GridCell::NotFull); });
+    AddOnClickListener("Btn_GetOther", [] { FloatMessage::Show(Constant::CashString::NotProcessEnought); });
     AddOnClickListener("Btn_wenhao", {this, &GetMoneyEveryDayWindow::ShowRules});
     AddOnClickListener("Btn_Back", {this, &GetMoneyEveryDayWindow::HideRules});
     AddEventListener<HTTPMsgReceive_DailyPickEventArgs>({this, &GetMoneyEveryDayWindow::FreshInfo});

@@ -6,6 +6,7 @@
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
+#include "resources/Constant.h"
 #include "ui/popup/FloatMessage.h"
 
 namespace sorrelwick {
@@ -30,7 +31,7 @@ void GetMoneyEveryDay_GridCell::Initialize() {
 void GetMoneyEveryDay_GridCell::UpdateContent(const GetMoneyEveryDay_ItemData& item) {
     m_pick = item.data;
     m_price->SetText(m_pick.amount_desc);
-    m_priceDesc->SetText(Format("{0}奖励进度", m_pick.amount_desc));
+    m_priceDesc->SetText(Format(Constant::CashString::RewardProcess, m_pick.amount_desc));
     if (m_pick.show_strategy == "percent") {
         m_process->SetFillAmount(m_pick.degree / FullDegree);
         m_processTxt->SetText(Format("{0:F2}%", m_pick.degree));
@@ -42,7 +43,7 @@ void GetMoneyEveryDay_GridCell::UpdateContent(const GetMoneyEveryDay_ItemData& i
 void GetMoneyEveryDay_GridCell::OnClickeGetMoney() {
     CashMgr& cash = CashMgr::Instance();
     if (m_pick.degree < FullDegree)
-        FloatMessage::Show(NotFull);
+        FloatMessage::Show(Constant::CashString::NotProcessEnought);
     else if (cash.CheckLocalCanWithDraw(0))
         cash.OnClickGetMoney_MeiRiLingQian(m_pick.task_key, m_pick.amount_desc);
 }

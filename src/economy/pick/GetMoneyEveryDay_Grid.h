@@ -18,8 +18,6 @@ struct GetMoneyEveryDay_ItemData {
 /// Template keys: `price`, `priceDesc`, `process`, `processTxt`, `getMoney`.
 class GetMoneyEveryDay_GridCell final : public GridCell<GetMoneyEveryDay_ItemData> {
 public:
-    static constexpr std::string_view NotFull = "当前进度未满，请继续观看视频";
-
     void Initialize() override;
     void UpdateContent(const GetMoneyEveryDay_ItemData& item) override;
     void Configure(const Properties& properties) override;

@@ -4,6 +4,7 @@
 #include "economy/common/PendingRequest.h"
 #include "economy/savingbox/GetMoneyStorageWindow.h"
 #include "net/NetData.h"
+#include "resources/Constant.h"
 #include "ui/popup/FloatMessage.h"
 
 namespace sorrelwick {
@@ -28,7 +29,7 @@ void CashMgr::OnClickOpen_ChuXuGuan() {
 
 void CashMgr::OnClickGetGold_ChuXuGuan(int gold) {
     const auto reply = RunState::Get<SavingBoxReceipt>().Begin([gold] {
-        FloatMessage::Show("获取储蓄罐红包券");
+        FloatMessage::Show(Constant::CashString::GetStorageGold);
         OpenClaim({.gold = gold, .type = PocketMoneyType::Storage});
     });
     if (!reply)

@@ -20,7 +20,6 @@ constexpr std::uint32_t SecondsBetweenDailyTaskRequests = 3;
 /// Grades are paid only while the coupon pool holds between these many yuan.
 constexpr double SmallestPool = 1;
 constexpr double LargestPool = 299;
-constexpr int UnavailableError = 19;
 
 struct DailyTaskClaim : PendingRequest {};
 struct GradeClaim : PendingRequest {};
@@ -73,7 +72,7 @@ void CashMgr::OnClickTiXian_DengjiRenWu(std::string_view key, std::string_view i
     const std::string poolText = NetData::Instance().PlayerAccountCoupon();
     const double pool = Money::ParseDecimal(poolText);
     if (poolText.empty() || pool > LargestPool)
-        FloatErrorCode(UnavailableError);
+        Flows::FloatUnavailable();
     else if (pool < SmallestPool)
         FloatMessage::Show("提现池金额不足");
     else if (const auto reply = RunState::Get<GradeClaim>().Begin(onSuccess))

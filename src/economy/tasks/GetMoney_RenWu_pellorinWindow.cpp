@@ -8,7 +8,8 @@ namespace sorrelwick {
 
 void GetMoney_RenWu_pellorinWindow::OnInit() {
     CashTabPage::OnInit();
-    Get<GetMoneyRenWu_GridCell>("Go_TopItem").Initialize();
+    if (!std::exchange(m_topItem, Ref(Get<GetMoneyRenWu_GridCell>("Go_TopItem"))))
+        m_topItem->Initialize();
 }
 
 void GetMoney_RenWu_pellorinWindow::OnOpen() {
@@ -23,7 +24,7 @@ void GetMoney_RenWu_pellorinWindow::FreshList() {
     const auto top = cash.GetTopItem_RenWu();
     SetActive("Go_TopItem", top.has_value());
     if (top)
-        Get<GetMoneyRenWu_GridCell>("Go_TopItem").UpdateContent(*top);
+        m_topItem->UpdateContent(*top);
 
     auto& grid = Get<GetMoneyRenWu_GridView>("Go_GridView");
     grid.UpdateContents(cash.GetProduct_RenWu());

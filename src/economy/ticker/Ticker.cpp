@@ -3,10 +3,10 @@
 #include "economy/CashMgr.h"
 #include "economy/common/Flows.h"
 #include "economy/ticker/MessageBroadcasting.h"
+#include "game/windows/Game_MainWindow.h"
 #include "platform/core/Random.h"
 #include "resources/gametables/NameTableConfig.h"
 #include "ui/window/UIManager.h"
-#include "ui/window/UIWindowBase.h"
 
 #include <algorithm>
 
@@ -46,7 +46,7 @@ void CashMgr::OpenMessageBroadcasting() {
     for (std::string& entry : entries)
         entry = Format(Announcement, entry, Ticker::RadomRMB());
     MessageBroadcasting::ShowOneX(std::move(entries), SecondsPerEntry, true,
-                                  UIManager::GetUI("Game_MainWindow"));
+                                  UIManager::GetUI<Game_MainWindow>());
 }
 
 void CashMgr::CloseMessageBroadcasting() {

@@ -9,6 +9,7 @@
 #include "kernel/timer/ITimeManager.h"
 #include "net/HTTPNetMgr.h"
 #include "net/NetData.h"
+#include "resources/Constant.h"
 #include "ui/popup/FloatMessage.h"
 #include "ui/window/UIManager.h"
 
@@ -110,7 +111,7 @@ void CashMgr::ChouJiang_GetChouJiangMoney(std::string_view awardId, const Action
 void CashMgr::OnClickWithDraw_ChouJiang(const Action& onSuccess, const Action& onFailed) {
     Lottery& lottery = TheLottery();
     const auto reply = lottery.cashOut.Begin(onSuccess, [onFailed] {
-        FloatMessage::Show("提现失败，已将奖励转换为等额红包券发放");
+        FloatMessage::Show(Constant::CashString::TransforGold);
         onFailed();
     });
     if (reply)

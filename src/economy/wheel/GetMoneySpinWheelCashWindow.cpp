@@ -3,6 +3,7 @@
 #include "economy/CashMgr.h"
 #include "economy/common/Flows.h"
 #include "economy/withdrawal/GetMoneySuccessWindow.h"
+#include "resources/Constant.h"
 #include "ui/popup/FloatMessage.h"
 #include "ui/window/UIManager.h"
 
@@ -33,7 +34,7 @@ void GetMoneySpinWheelCashWindow::TakeIt(const InputUIOnClickEvent& click) {
 
 void GetMoneySpinWheelCashWindow::CloseSelfWinodw() {
     if (CanClose() && BeginClose())
-        FloatMessage::Show("已将奖励转换为等额红包券发放");
+        FloatMessage::Show(Constant::CashString::TransforGold2);
 }
 
 bool GetMoneySpinWheelCashWindow::OnEscapeActive() {

@@ -26,7 +26,7 @@ void ZhuanPanWindow::OnOpen() {
         BtnCanClickControl(click, 1);
         CloseSelfWinodw();
     };
-    AddOnClickListener("Btn_choujiang", {this, &ZhuanPanWindow::StartSpin});
+    AddOnClickListener("Btn_choujiang", {this, &ZhuanPanWindow::On_Btn_choujiang_Clicked});
     AddOnClickListener("Btn_close", {this, close});
     AddOnClickListener("Btn_gailvgongshi", {this, &ZhuanPanWindow::ShowOdds});
     AddOnClickListener("Btn_CloseGaiLv", {this, &ZhuanPanWindow::HideOdds});
@@ -49,7 +49,7 @@ void ZhuanPanWindow::RefreshUI() {
     SetActive("Txt_num", !isFree);
     SetText("Txt_num", Format("剩余次数：{0}", drawsLeft));
 
-    const auto look = drawsLeft > 0 ? nullptr : GetImage("Img_temp").GetMaterial();
+    const auto look = isFree || drawsLeft > 0 ? nullptr : GetImage("Img_temp").GetMaterial();
     GetImage("Img_button").SetMaterial(look);
     GetImage("Img_adicon").SetMaterial(look);
     HideOdds();
@@ -63,12 +63,12 @@ void ZhuanPanWindow::ShowOdds(const InputUIOnClickEvent& click) {
         SetActive("Go_GaiLv", true);
 }
 
-void ZhuanPanWindow::StartSpin() {
+void ZhuanPanWindow::On_Btn_choujiang_Clicked() {
     const CashMgr& cash = CashMgr::Instance();
     const bool isFree = cash.ChouJiang_CanFreeChou();
     if (m_spin.IsSpinning() || (!isFree && cash.ChouJiang_LeftNum() <= 0))
         return;
-    m_spin.Start();
+    StartSpin();
     if (isFree)
         RequestDraw();
     else
@@ -97,15 +97,15 @@ void ZhuanPanWindow::OnDrawn() {
     const Prize prize{.id = data.Get_LotteryDraw_award_id(),
                       .rawAmount = data.Get_LotteryDraw_award_num(),
                       .type = data.Get_LotteryDraw_award_type()};
-    Flows::After(Suspense, {this, [this, prize] { StartStopSpin(prize); }});
+    Flows::After(Suspense, {this, [this, prize] { RunOnTo(prize); }});
 }
 
-void ZhuanPanWindow::StartStopSpin(const Prize& prize) {
+void ZhuanPanWindow::RunOnTo(const Prize& prize) {
     // An answer that outlived its time-out finds the wheel at rest, or busy with the next draw. It has been
     // booked all the same.
     if (m_prize)
         Present(*std::exchange(m_prize, std::nullopt));
-    m_spin.StopAt(NetData::Instance().Get_LotteryDrawInfo_AwardIndex(prize.id));
+    StartStopSpin(NetData::Instance().Get_LotteryDrawInfo_AwardIndex(prize.id));
     if (m_spin.IsSpinning())
         m_prize = prize;
     else

@@ -12,6 +12,10 @@ public:
     void CloseSelfWinodw();
     bool OnEscapeActive() override;
 
+    /// The wheel's motion alone, with no draw and no prize. Sectors count from 1.
+    void StartSpin() { m_spin.Start(); }
+    void StartStopSpin(int sector) { m_spin.StopAt(sector); }
+
 private:
     struct Prize {
         int id = 0;
@@ -28,12 +32,12 @@ private:
     void HideOdds() { SetActive("Go_GaiLv", false); }
 
     /// The steps of a draw. A free one leaves out the second and the third.
-    void StartSpin();
+    void On_Btn_choujiang_Clicked();
     void WatchAd();
     void VerifyAd();
     void RequestDraw();
     void OnDrawn();
-    void StartStopSpin(const Prize& prize);
+    void RunOnTo(const Prize& prize);
 
     void OnAdFailed();
     void OnDrawFailed();

@@ -1,5 +1,6 @@
 #include "app/AppBoot.h"
 #include "economy/CashMgr.h"
+#include "economy/binding/GetMoneyBindWeChatWindow.h"
 #include "economy/claim/Claim.h"
 #include "economy/common/Flows.h"
 #include "economy/common/Money.h"
@@ -12,6 +13,7 @@
 #include "net/NetData.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
+#include "resources/Constant.h"
 #include "services/analytics/IDataAnalyzeManager.h"
 #include "ui/popup/FloatMessage.h"
 #include "ui/window/UIManager.h"
@@ -33,11 +35,6 @@ struct Withdrawal {
 
 Withdrawal& State() {
     return RunState::Get<Withdrawal>();
-}
-
-bool HasProducts() {
-    const auto products = NetData::Instance().ProductListWX();
-    return products && !products->empty();
 }
 
 bool ShowProgress(Image& bar, Text& figure) {
@@ -72,12 +69,12 @@ void OnAdVerified() {
 
 void CashMgr::OnClickOpen_TiXian(const Action& onOpen) {
     const Action openPage = [onOpen] {
-        if (!HasProducts())
+        if (!Flows::HasProducts())
             return Flows::FloatRequestFailed();
         onOpen();
         UIManager::OpenUIWindow<GetMoney_TiXian_v20220114Window>();
     };
-    if (NetData::Instance().IsLatest_WithdrawProducts() && HasProducts())
+    if (NetData::Instance().IsLatest_WithdrawProducts() && Flows::HasProducts())
         openPage();
     else
         HTTPNetMgr::Instance()->SendWithdrawProductsRequest(Flows::Once(openPage),
@@ -111,11 +108,11 @@ bool CashMgr::GetFreshProcess(Image& process, Text& processTxt, bool mayRequest)
 bool CashMgr::CheckLocalCanWithDraw(int needGold) {
     const NetData& data = NetData::Instance();
     if (data.PlayerAccountGold() < needGold) {
-        FloatMessage::Show("金额不足");
+        FloatMessage::Show(Constant::CashString::NotEnoughGold);
         return false;
     }
     if (!data.IsBindWechat()) {
-        UIManager::OpenUIWindow("GetMoneyBindWeChatWindow");
+        UIManager::OpenUIWindow<GetMoneyBindWeChatWindow>();
         AppBoot::DataAnalyze().CustomEventCount(BindingEvent, "account1");
         return false;
     }
@@ -129,7 +126,7 @@ bool CashMgr::CheckLocalCanWithDraw(int needGold) {
 
 void CashMgr::OnClickGetMoney_TiXian(int id, std::string_view cash) {
     const Action onPaid = [amount = std::string(cash)] {
-        FloatMessage::Show("提现成功");
+        FloatMessage::Show(Constant::CashString::GetMoneySuccess);
         UIManager::OpenUIWindow<GetMoneySuccessWindow>({amount});
     };
     if (const auto reply = State().order.Begin(onPaid))

@@ -1,7 +1,6 @@
 #include "economy/withdrawal/GetMoneySuccessWindow.h"
 
 #include "economy/common/Flows.h"
-#include "net/HTTPNetMgr.h"
 
 namespace sorrelwick {
 
@@ -16,9 +15,13 @@ std::string WithoutUnit(std::string amount) {
 
 } // namespace
 
+void GetMoneySuccessWindow::ReadOpenParams() {
+    m_yuan = WithoutUnit(OpenParamAt(0).ToString());
+}
+
 void GetMoneySuccessWindow::ResetValues() {
-    SetText("Txt_Cash", Format("￥{0}", WithoutUnit(OpenParamAt(0).ToString())));
-    Flows::After(2, [] { HTTPNetMgr::Instance()->SendWithdrawAccountInfoRequest(); });
+    SetText("Txt_Cash", Format("￥{0}", m_yuan));
+    Flows::RefreshAccountAfter(2);
 }
 
 void GetMoneySuccessWindow::RegisterEvents() {

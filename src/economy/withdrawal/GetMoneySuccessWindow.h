@@ -11,8 +11,11 @@ public:
         : CashWindow({.closeButtonDelay = 1, .showsBanner = true, .showsNativeAd = true}) {}
 
 private:
+    void ReadOpenParams() override;
     void ResetValues() override;
     void RegisterEvents() override;
+
+    std::string m_yuan;
 };
 
 } // namespace sorrelwick

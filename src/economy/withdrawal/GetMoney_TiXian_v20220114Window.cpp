@@ -4,6 +4,7 @@
 #include "economy/common/Money.h"
 #include "net/NetData.h"
 #include "net/NetEvents.h"
+#include "resources/Constant.h"
 #include "ui/popup/FloatMessage.h"
 
 namespace sorrelwick {
@@ -76,7 +77,7 @@ void Page::FreshRequestCash() {
     SetActive("Go_RequestCash", m_product.has_value());
     SetImageFillAmount("Img_ProcessCash", Money::Fill(gold, need));
     SetText("Txt_tixianquanjindu", Format("{0}/{1}", gold, need));
-    SetText("Txt_xiaohaotixianquan", Format("消耗{0}提现券", need));
+    SetText("Txt_xiaohaotixianquan", Format(Constant::CashString::NeedGoldCost, need));
 
     // Before a choice the withdraw button stays, to ask for one.
     const bool offersWithdrawal = !m_product || (need > 0 && gold >= need);

@@ -3,14 +3,13 @@
 #include "app/AppBoot.h"
 #include "app/config/VantleMgr.h"
 #include "economy/CashMgr.h"
+#include "economy/common/Flows.h"
 #include "game/GameRecords.h"
 #include "game/login/GetMoneyLoginPhoneWindow.h"
 #include "game/login/GetMoneyLoginWindow.h"
 #include "game/onekey/ChuanLanCallback.h"
 #include "game/onekey/OneKeyAuthMgr.h"
 #include "kernel/event/IEventManager.h"
-#include "kernel/timer/ITimerManager.h"
-#include "net/HTTPNetMgr.h"
 #include "net/NetData.h"
 #include "net/NetEvents.h"
 #include "services/analytics/IDataAnalyzeManager.h"
@@ -34,7 +33,7 @@ void ProcedureLogin::OnEnter(GameFsm&) {
     AppBoot::Event().Subscribe<AccountInfoEvent>({this, &ProcedureLogin::OnWithdrawAccountInfo});
     LoginRecords::IsChuangLanFailure.Set(false);
     m_isGotoNext = false;
-    RequestAccountSoon();
+    Flows::RefreshAccountAfter(RequestPause);
 }
 
 void ProcedureLogin::OnUpdate(GameFsm& fsm, float, float) {
@@ -46,14 +45,9 @@ void ProcedureLogin::OnLeave(GameFsm&, bool) {
     AppBoot::Event().Unsubscribe<AccountInfoEvent>({this, &ProcedureLogin::OnWithdrawAccountInfo});
 }
 
-void ProcedureLogin::RequestAccountSoon() {
-    AppBoot::Timer().Post2Scale([] { HTTPNetMgr::Instance()->SendWithdrawAccountInfoRequest(); },
-                                RequestPause);
-}
-
 void ProcedureLogin::OnWithdrawAccountInfo(const AccountInfoEvent& reply) {
     if (!reply.isSuccess)
-        return RequestAccountSoon();
+        return Flows::RefreshAccountAfter(RequestPause);
 
     if (NetData::Instance().IsBindPhone())
         LoginRecords::IsBindPhone.Set();
@@ -135,7 +129,7 @@ void ProcedureLogin::BindToken(const Action& onSuccess) {
 }
 
 void ProcedureLogin::BindPhoneFailure() {
-    AppBoot::Timer().Post2Scale({this, &ProcedureLogin::RetryBindToken}, RequestPause);
+    Flows::After(RequestPause, {this, &ProcedureLogin::RetryBindToken});
 }
 
 void ProcedureLogin::RetryBindToken() {
@@ -155,7 +149,7 @@ void ProcedureLogin::LoginPhoneByCode() {
 
 void ProcedureLogin::BindPhone() {
     LoginRecords::IsBindPhone.Set();
-    RequestAccountSoon();
+    Flows::RefreshAccountAfter(RequestPause);
     FinishLogin();
 }
 
@@ -167,7 +161,7 @@ void ProcedureLogin::BindWxSuccess() {
 
 void ProcedureLogin::FinishLogin() {
     GoToNext();
-    AppBoot::Timer().Post2Scale([] { HTTPNetMgr::Instance()->SendUserInfoRequest(); }, 0.5f);
+    Flows::RefreshUserInfoAfter(0.5f);
 }
 
 void ProcedureLogin::GoToGameProcedureLaunch(GameFsm& fsm) {

@@ -30,7 +30,6 @@ private:
     void OnUpdate(GameFsm& fsm, float elapseSeconds, float realElapseSeconds) override;
     void OnLeave(GameFsm&, bool isShutdown) override;
 
-    void RequestAccountSoon();
     void OnWithdrawAccountInfo(const HTTPMsgReceive_WithdrawAccountInfoEventArgs& reply);
     void LoginWxOrPhone();
     void OnLoginSwitchLoaded();

@@ -5,7 +5,11 @@
 #include "debug/RuntimeDebugTool.h"
 #include "economy/CashMgr.h"
 #include "economy/common/Flows.h"
+#include "economy/tasks/GetMoney_RenWu_pellorinWindow.h"
+#include "economy/wheel/ZhuanPanWindow.h"
+#include "economy/withdrawal/GetMoneyWatchAdsWindow.h"
 #include "economy/withdrawal/GetMoneyWatchAds_Grid.h"
+#include "economy/withdrawal/GetMoney_TiXian_v20220114Window.h"
 #include "game/GameTexts.h"
 #include "game/minors/YoungAgeMgr.h"
 #include "game/windows/Game_PlayWindow.h"
@@ -13,12 +17,12 @@
 #include "net/HTTPNetMgr.h"
 #include "net/NetData.h"
 #include "net/NetEvents.h"
-#include "net/records/WithdrawRecords.h"
 #include "platform/core/Random.h"
 #include "platform/tween/Tweens.h"
 #include "platform/widgets/Image.h"
 #include "resources/audio/AudioMgr.h"
 #include "services/device/SDKTools.h"
+#include "services/promotion/PromotionAppsWindow.h"
 #include "services/promotion/PromotionMgr.h"
 #include "ui/window/UIManager.h"
 
@@ -28,15 +32,14 @@ namespace {
 using Flows::After;
 using Flows::IsCashModuleOn;
 
-constexpr const char* TasksPage = "GetMoney_RenWu_pellorinWindow";
-constexpr const char* CashOutPage = "GetMoney_TiXian_v20220114Window";
+using TasksPage = GetMoney_RenWu_pellorinWindow;
+using CashOutPage = GetMoney_TiXian_v20220114Window;
 
 constexpr float ButtonLockSeconds = 2;
 constexpr int PendingCashSeconds = 10;
 constexpr float LuckyPocketSeconds = 10;
 /// The task tab shows what the game has stored this often, and from then on asks the server first.
 constexpr int TaskTabClicksWithoutRequest = 3;
-constexpr int NoTasksError = 19;
 
 struct TabPose {
     float y;
@@ -58,12 +61,10 @@ Action ToCash(void (CashMgr::*operation)()) {
     return {&Cash(), operation};
 }
 
-Action Opener(const char* window) {
-    return [window] { UIManager::OpenUIWindow(window); };
-}
-
-void FloatNoTasks() {
-    Cash().FloatErrorCode(NoTasksError);
+/// For the answer to a request. Two taps that both had to wait for it still open one window.
+template <class Window>
+Action Opener() {
+    return Flows::Once([] { UIManager::OpenUIWindow<Window>(); });
 }
 
 void FlyTo(SceneObject& packet, Ref<SceneObject> target) {
@@ -119,11 +120,11 @@ void Game_MainWindow::RegisterButtons() {
     AddFeatureButton("Btn_YoungAgeLimit", ToCash(&CashMgr::OnClickBindID_MainWindow));
     AddFeatureButton("Btn_DaiLingQu", {this, &Game_MainWindow::On_Btn_DaiLingQu_Clicked});
     AddFeatureButton("Btn_MeiRiChouJiang",
-                     [] { Cash().ChouJiang_RefreshZhuanpanInfo(Opener("ZhuanPanWindow"), false); });
+                     [] { Cash().ChouJiang_RefreshZhuanpanInfo(Opener<ZhuanPanWindow>(), false); });
 
     AddOnClickListener("Btn_More", [] {
         AudioMgr::Sound_10();
-        PromotionMgr::Instance().TryGetPromotionAppsInfo(Opener("PromotionAppsWindow"));
+        PromotionMgr::Instance().TryGetPromotionAppsInfo(Opener<PromotionAppsWindow>());
     });
     AddOnClickListener("Btn_XingYun", {this, &Game_MainWindow::On_Btn_XingYun_Clicked});
 }
@@ -165,19 +166,19 @@ void Game_MainWindow::On_Btn_DaTi_Clicked() {
 }
 
 void Game_MainWindow::On_Btn_RenWu_Clicked() {
-    if (UIManager::GetUI(TasksPage))
+    if (UIManager::GetUI<TasksPage>())
         return;
     if (++m_clickRenwuCount <= TaskTabClicksWithoutRequest)
         ShowTasks();
     else
         HTTPNetMgr::Instance()->SendTaskGrand_Level_GetRequest({this, &Game_MainWindow::ShowTasks},
-                                                               &FloatNoTasks);
+                                                               &Flows::FloatUnavailable);
 }
 
 void Game_MainWindow::ShowTasks() {
     if (!NetData::Instance().GetGrandLevelData())
-        return FloatNoTasks();
-    UIManager::OpenUIWindow(TasksPage);
+        return Flows::FloatUnavailable();
+    UIManager::OpenUIWindow<TasksPage>();
     ShowTab(Tab::Tasks);
 }
 
@@ -187,15 +188,15 @@ void Game_MainWindow::OpenCashOut(std::string_view pressedButton) {
 }
 
 void Game_MainWindow::TiXianOpenSuccess() {
-    if (!UIManager::GetUI("GetMoneyWatchAdsWindow"))
+    if (!UIManager::GetUI<GetMoneyWatchAdsWindow>())
         ShowTab(Tab::CashOut);
 }
 
 void Game_MainWindow::ShowTab(Tab tab) {
     if (tab != Tab::Tasks)
-        UIManager::CloseIfOpen(TasksPage);
+        UIManager::CloseIfOpen<TasksPage>();
     if (tab != Tab::CashOut)
-        UIManager::CloseIfOpen(CashOutPage);
+        UIManager::CloseIfOpen<CashOutPage>();
     if (auto* play = UIManager::GetUI<Game_PlayWindow>())
         play->ChangeUI(tab == Tab::Answer);
 
@@ -273,8 +274,7 @@ void Game_MainWindow::DisplayDaiLingQu(int tick) {
 void Game_MainWindow::On_Btn_DaiLingQu_Clicked() {
     if (m_countdownTimer != 0)
         return;
-    NetData& server = NetData::Instance();
-    if (server.IsLatest_WithdrawProducts() && server.ProductListWX() && !server.ProductListWX()->empty())
+    if (NetData::Instance().IsLatest_WithdrawProducts() && Flows::HasProducts())
         return HTTPNetMgr::Instance()->SendWithdrawProductsRequest(
             {this, &Game_MainWindow::WatchPendingCashAd});
     Flows::FloatRequestFailed();

@@ -5,13 +5,12 @@
 #include "app/AppPlayMgr.h"
 #include "app/components/AudioComponent.h"
 #include "economy/CashMgr.h"
+#include "economy/common/Flows.h"
 #include "game/GameCtr.h"
 #include "game/GamePlayMgr.h"
 #include "game/GameRecords.h"
 #include "game/GameTexts.h"
 #include "game/windows/Game_LostWindow.h"
-#include "kernel/timer/ITimerManager.h"
-#include "net/NetData.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/render/Sprite.h"
 #include "platform/widgets/Image.h"
@@ -48,10 +47,6 @@ std::string LabelName(int number) {
 
 std::string InRed(int number) {
     return GameCtr::ChangeWordsColorFF0015(std::to_string(number));
-}
-
-bool IsFullModuleOn() {
-    return NetData::Instance().IsOpenFullModule() == 1;
 }
 
 } // namespace
@@ -103,7 +98,7 @@ void Game_PlayWindow::FreshInfo() {
                 TextOf(GameText::StreakBonus, GameCtr::GetContinueModifyStr(GameCtr::Red)));
     }
     ShowBadge("Txt_ContinueRight", hasStreak);
-    ShowBadge("Txt_ContinueRightModify", hasStreak && IsFullModuleOn());
+    ShowBadge("Txt_ContinueRightModify", hasStreak && Flows::IsCashModuleOn());
 }
 
 void Game_PlayWindow::ShowBadge(std::string_view label, bool isShown) {
@@ -192,14 +187,14 @@ void Game_PlayWindow::ShowMarker(std::string_view name, SceneObject& button) {
 
 void Game_PlayWindow::OnRightAnswer() {
     QuizRecords::ContinueRightNum.Set(++m_continueNum);
-    if (IsFullModuleOn())
+    if (Flows::IsCashModuleOn())
         CashMgr::Instance().OnLevelSuccessOpen_GuoGuanHongBao({this, &Game_PlayWindow::UpdateQuestion});
     else
         MoveOnWith("答对了");
 }
 
 void Game_PlayWindow::OnWrongAnswer() {
-    if (IsFullModuleOn()) {
+    if (Flows::IsCashModuleOn()) {
         UIManager::OpenUIWindow<Game_LostWindow>();
         return;
     }
@@ -209,7 +204,7 @@ void Game_PlayWindow::OnWrongAnswer() {
 
 void Game_PlayWindow::MoveOnWith(std::string_view message) {
     FloatMessage::Show(message, VerdictSeconds);
-    AppBoot::Timer().Post2Scale({this, &Game_PlayWindow::UpdateQuestion}, VerdictSeconds);
+    Flows::After(VerdictSeconds, {this, &Game_PlayWindow::UpdateQuestion});
 }
 
 } // namespace sorrelwick
