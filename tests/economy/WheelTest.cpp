@@ -112,13 +112,11 @@ TEST_F(Wheel, ShowsTheSectorsAndOddsThatTheServerUses) {
     EXPECT_FALSE(player.Sees("Btn_choujiang"));
 }
 
-TEST_F(Wheel, TwoTapsThatWaitForItsInformationOpenOneWheel) {
+TEST_F(Wheel, ALateAnswerToAnEarlierTapOpensNoSecondWheel) {
     Start();
-    Server().Inject({.path = "draw/info", .delayMilliseconds = server::Fault::UntilReleased});
-    clockWaitsForReplies = false;
-    for (int tap = 0; tap < 2; ++tap)
-        player.TapWhenReady("Btn_MeiRiChouJiang");
-    Wait(0.3);
+    HoldReply("draw/info");
+    player.Tap("Btn_MeiRiChouJiang");
+    Open();
     ReleaseReply();
     Wait(1);
     EXPECT_EQ(Sent("draw/info"), 2);
@@ -227,6 +225,27 @@ TEST_F(Wheel, CashTakenAtOnceClosesItsWindowThoughTheCloseButtonIsStillHidden) {
     EXPECT_FALSE(player.Sees("Btn_TakeIt"));
     EXPECT_EQ(player.Read("GetMoneySuccessWindow/Txt_Cash"), "￥0.1");
     EXPECT_EQ(Server().ReadPlayer().Withdrawn(), 10000);
+}
+
+TEST_F(Wheel, CashThatIsWonBehindTheLastPrizesWindowIsOfferedAndPaidUnderItsOwnAmount) {
+    Start();
+    Rig(5);
+    Open();
+    player.Tap("Btn_choujiang");
+    player.WaitUntil("the first prize", [&] { return Sent("draw/info") == 2; });
+    Rig(2);
+    while (Sent("lottery/draw") < 2)
+        player.Tap("Btn_choujiang");
+    player.WaitFor("Btn_TakeIt");
+    EXPECT_EQ(player.Read("Txt_Cash"), "0.3元");
+    Wait(7);
+    EXPECT_EQ(player.Read("Txt_Cash"), "0.1元");
+
+    ChangeAccount(BindAll);
+    player.Tap("Btn_TakeIt");
+    player.WaitFor("GetMoneySuccessWindow/Txt_Cash");
+    EXPECT_EQ(player.Read("GetMoneySuccessWindow/Txt_Cash"), "￥0.1");
+    EXPECT_EQ(Server().ReadPlayer().Withdrawn(), 10'000);
 }
 
 TEST_F(Wheel, CashThatIsLeftBecomesCoupons) {

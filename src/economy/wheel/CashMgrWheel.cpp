@@ -54,6 +54,8 @@ void PresentCashPrize(int id, int rawAmount) {
     if (data.IsBindWechat() && data.IsBindPhone())
         CashMgr::Instance().OnClickWithDraw_ChouJiang(
             [yuan] { UIManager::OpenUIWindow<GetMoneySuccessWindow>({yuan}); }, {});
+    else if (auto* offer = UIManager::GetUI<GetMoneySpinWheelCashWindow>())
+        offer->ShowPrize(yuan); // The wheel was spun again just before the last prize's window covered it.
     else
         UIManager::OpenUIWindow<GetMoneySpinWheelCashWindow>({yuan});
 }

@@ -9,8 +9,12 @@
 
 namespace sorrelwick {
 
-void GetMoneySpinWheelCashWindow::ResetValues() {
+void GetMoneySpinWheelCashWindow::ShowPrize(std::string yuan) {
+    m_cash = std::move(yuan);
     SetText("Txt_Cash", Format("{0}元", m_cash));
+}
+
+void GetMoneySpinWheelCashWindow::ResetValues() {
     Flows::RefreshUserInfoAfter(2);
 }
 

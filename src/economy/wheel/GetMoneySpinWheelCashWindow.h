@@ -15,8 +15,11 @@ public:
     void CloseSelfWinodw() override;
     bool OnEscapeActive() override;
 
+    /// A newer prize takes the place of the one on offer.
+    void ShowPrize(std::string yuan);
+
 private:
-    void ReadOpenParams() override { m_cash = OpenParamAt(0).ToString(); }
+    void ReadOpenParams() override { ShowPrize(OpenParamAt(0).ToString()); }
     void ResetValues() override;
     void RegisterEvents() override;
 
