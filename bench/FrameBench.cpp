@@ -5,15 +5,13 @@
 #include "platform/display/WindowDisplay.h"
 #include "platform/loop/Application.h"
 #include "platform/loop/Clock.h"
-#include "platform/render/LibraryHandle.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/widgets/Animator.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
+#include "replay/SdlReplay.h"
 
 #include <SDL.h>
-
-#include <map>
 
 namespace sorrelwick::bench {
 namespace {
@@ -104,45 +102,11 @@ BENCHMARK_CAPTURE(WholeFrame, AllZoomingAndTurning, [](WidgetScreen& screen) {
         screen.Animate(*button, {.pulse = 0.1f, .spin = 360});
 })->Unit(benchmark::kMicrosecond);
 
-/// The yardstick for the whole frame: the same draw list, through nothing but SDL's software renderer.
 void BareSdlReplay(benchmark::State& state) {
     WidgetScreen screen(false);
-    const DrawList& list = *Compositor::Current().NextFrame();
-    const LibraryHandle<SDL_Surface, SDL_FreeSurface> surface(
-        SDL_CreateRGBSurfaceWithFormat(0, Width, Height, 32, SDL_PIXELFORMAT_RGB888));
-    const LibraryHandle<SDL_Renderer, SDL_DestroyRenderer> renderer(
-        SDL_CreateSoftwareRenderer(surface.get()));
-
-    struct Copy {
-        SDL_Texture* texture;
-        SDL_Rect from, to;
-    };
-    std::map<const Texture*, SDL_Texture*> uploads;
-    std::vector<Copy> copies;
-    const auto between = [](Vector2 min, Vector2 max) {
-        const auto whole = [](float value) { return static_cast<int>(value + 0.5f); };
-        return SDL_Rect{whole(min.x), whole(min.y), whole(max.x - min.x), whole(max.y - min.y)};
-    };
-    for (const Patch& patch : list.Patches()) {
-        const Texture& texture = *patch.texture;
-        SDL_Texture*& upload = uploads[&texture];
-        if (!upload) {
-            upload = SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                                       texture.Width(), texture.Height());
-            SDL_UpdateTexture(upload, nullptr, texture.Pixels().data(), texture.Width() * sizeof(Pixel));
-            SDL_SetTextureBlendMode(upload, SDL_BLENDMODE_BLEND);
-        }
-        const Vector2 size{static_cast<float>(texture.Width()), static_cast<float>(texture.Height())};
-        copies.push_back({upload, between(patch.corners[0].uv * size, patch.corners[2].uv * size),
-                          between(patch.corners[0].position, patch.corners[2].position)});
-    }
-
-    for (auto _ : state) {
-        SDL_RenderClear(renderer.get());
-        for (const Copy& copy : copies)
-            SDL_RenderCopy(renderer.get(), copy.texture, &copy.from, &copy.to);
-        SDL_RenderPresent(renderer.get());
-    }
+    const SdlReplay replay(*Compositor::Current().NextFrame());
+    for (auto _ : state)
+        replay.Draw();
 }
 BENCHMARK(BareSdlReplay)->Unit(benchmark::kMicrosecond);
 

@@ -1,6 +1,7 @@
 #include "app/AppBoot.h"
 
 #include "ads/AdMgr.h"
+#include "app/SpritePreloader.h"
 #include "app/StartUpValues.h"
 #include "app/components/AudioComponent.h"
 #include "app/components/DataRecordComponent.h"
@@ -89,6 +90,7 @@ void AppBoot::OnResSystemReady(const std::string& error) {
         Log::Error("初始化 资源系统 错误： {0}", error);
         return;
     }
+    SpritePreloader::PreloadStartUp();
     ProcedureComponent::Current().Start(
         MakeStates<IProcedureManager, ProcedureAppPlayLaunch, ProcedureAppPlayPreProcess,
                    ProcedureAppShutDown, ProcedureChangeScene, ProcedureCheckVersion, ProcedureHotFix,

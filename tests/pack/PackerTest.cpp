@@ -3,6 +3,7 @@
 #include "Files.h"
 #include "kernel/crypto/Encrypt.h"
 #include "pack/Unpack.h"
+#include "platform/render/Texture.h"
 #include "resources/bundles/Utility.h"
 #include "resources/bundles/Versions.h"
 #include "resources/table/TableJsonConfig.h"
@@ -127,6 +128,15 @@ TEST_F(Packer, EachKindOfFileIsConverted) {
     EXPECT_EQ(Bundle("art_common.bundle").at("Sprite/Common/panel.png.meta"), R"({"border":[1,2,3,4]})");
     EXPECT_THAT(Bundle("art_food.bundle"), ElementsAre(Key("Sprite/food/plain.png")));
     EXPECT_THAT(DecodeOgg(Bundle("sounds.bundle").at("Sound/ding.ogg")), Not(IsEmpty()));
+}
+
+TEST_F(Packer, ALargePictureIsAlsoPackedAtHalfItsSize) {
+    Put("art/food/plain.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="402" height="200"/>)");
+    Pack();
+    const auto bundle = Bundle("art_food.bundle");
+    EXPECT_EQ(Texture::Decode(bundle.at("Sprite/food/plain.png"))->Bounds(), (PixelRect{0, 0, 402, 200}));
+    EXPECT_EQ(Texture::Decode(bundle.at("Sprite/food/plain.png.half"))->Bounds(),
+              (PixelRect{0, 0, 201, 100}));
 }
 
 TEST_F(Packer, AnEmojiIsDrawnInColour) {

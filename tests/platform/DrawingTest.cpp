@@ -40,7 +40,7 @@ std::shared_ptr<Texture> Painted(int side, Paint paint) {
 }
 
 TEST_F(Pictures, PicturesSurviveTheirFilesAndDamagedFilesAreRefused) {
-    const auto picture = Painted(300, [](int x, int y) {
+    const auto picture = Painted(600, [](int x, int y) {
         return y > 0 ? Blue : x > 0 ? Red : Color32{0, 255, 0, 128};
     });
     const std::string file = picture->EncodePng();
@@ -48,12 +48,27 @@ TEST_F(Pictures, PicturesSurviveTheirFilesAndDamagedFilesAreRefused) {
     ASSERT_TRUE(read);
     EXPECT_EQ(read->Fitted({read->Bounds(), 30, 30})->GetPixel(5, 5), Blue);
     EXPECT_TRUE(std::ranges::equal(read->Pixels(), picture->Pixels()));
-    EXPECT_EQ(read->GetPixel(0, 299), (Color32{0, 255, 0, 128}));
+    EXPECT_EQ(read->GetPixel(0, 599), (Color32{0, 255, 0, 128}));
 
     for (const std::string& bytes : {std::string(), std::string("<html>"), file.substr(0, file.size() / 2)})
         EXPECT_FALSE(Texture::Decode(bytes));
     EXPECT_THROW(Texture(0, 5), std::invalid_argument);
-    EXPECT_THROW(read->GetPixel(300, 0), std::out_of_range);
+    EXPECT_THROW(read->GetPixel(600, 0), std::out_of_range);
+}
+
+TEST_F(Pictures, TheHalfSizeFileServesUntilDetailIsNeeded) {
+    const std::string half = Texture(20, 20, Red).EncodePng();
+    const auto picture = Texture::Decode(Texture(40, 40, Blue).EncodePng(), half);
+    const auto colorAt = [&](int side) {
+        return picture->Fitted({picture->Bounds(), side, side})->GetPixel(1, 1);
+    };
+    EXPECT_EQ(picture->Width(), 40);
+    EXPECT_EQ(colorAt(20), Red);
+    EXPECT_EQ(colorAt(7), Red);
+    EXPECT_EQ(colorAt(21), Blue);
+
+    EXPECT_EQ(Texture::Decode(half, "damaged")->Width(), 20);
+    EXPECT_THROW(Texture::Decode(Texture(30, 40).EncodePng(), half)->Pixels(), std::runtime_error);
 }
 
 TEST_F(Pictures, PhotographsAreDecodedToo) {

@@ -24,6 +24,8 @@ struct Asset {
     std::string bytes;
     /// Stored beside it as "<path>.meta", unless empty.
     std::string meta;
+    /// Likewise as "<path>.half": a picture at half its size.
+    std::string halfSize;
     std::vector<Reference> references;
 };
 

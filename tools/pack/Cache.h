@@ -14,7 +14,8 @@ public:
 
     explicit Cache(std::filesystem::path folder) : m_folder(std::move(folder)) {}
 
-    std::string GetOrRender(const SourceFile& source, Render render);
+    /// `variant` tells apart several results of one source.
+    std::string GetOrRender(const SourceFile& source, Render render, const std::string& variant = {});
     int Misses() const { return m_misses; }
 
 private:

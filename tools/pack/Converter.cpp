@@ -33,6 +33,8 @@ Asset Converter::Convert(const SourceFile& source) const {
 
 void Converter::ConvertPicture(const SourceFile& source, Asset& asset) const {
     asset.bytes = m_cache.GetOrRender(source, Rasterise);
+    if (!asset.bundle.empty() && IsWorthHalving(asset.bytes))
+        asset.halfSize = m_cache.GetOrRender(source, RasteriseAtHalfSize, "half");
     if (const auto border = ReadBorder(source, asset.bytes))
         asset.meta = nlohmann::ordered_json{{"border", *border}}.dump();
 }

@@ -3,6 +3,7 @@
 #include "app/AppBoot.h"
 #include "app/AppEvents.h"
 #include "app/AppPlayMgr.h"
+#include "app/SpritePreloader.h"
 #include "app/components/DataRecordComponent.h"
 #include "app/procedures/ProcedureAppPlayPreProcess.h"
 #include "app/procedures/ProcedureCheckVersion.h"
@@ -61,6 +62,7 @@ void ProcedureLoadTableConfig::OnPreReadFinish() {
         {this, &ProcedureLoadTableConfig::OnPreReadFinish});
     AppBoot::TableConfig().GetCategory<ConstTableConfig, ConstTableConfigCategory>()->InitArrays();
     AppPlayMgr::Instance().OnTableConfigPreReadFinish();
+    SpritePreloader::PreloadGame();
     GoTo<ProcedureAppPlayPreProcess>();
 }
 

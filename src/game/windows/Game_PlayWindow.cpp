@@ -120,6 +120,8 @@ void Game_PlayWindow::ShowQuestion() {
                 .SetSprite(Assets::Load<Sprite>(Format(PicturePath, quiz.GetQuestionAssets())));
             // An image without a sprite would be a white box.
             GetImage("Img_Photo").SetEnabled(GetImage("Img_Photo").GetSprite() != nullptr);
+            // Otherwise the pictures of all the earlier questions would stay in memory.
+            Assets::RemoveUnusedAssets();
             return ShowLayout("Go_PhotoQuest", "Txt_PhotoDesc");
         case QuestionType::Music: PlayMelody(); return ShowLayout("Go_MusicQuest", "Txt_MusciDesc");
     }

@@ -197,7 +197,9 @@ private:
 } // namespace
 
 void OpenWindowDisplay(const WindowOptions& options) {
-    Font::Get(); // Fails here, once, rather than in every frame.
+    // A missing font fails here, once, rather than in every frame.
+    for (const bool isBold : {false, true})
+        Font::Get({}, isBold);
     RunState::Install<IDisplay>(std::make_unique<WindowDisplay>(options));
     CanvasSystem::Current().FitToScreen();
 }

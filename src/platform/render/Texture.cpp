@@ -16,7 +16,7 @@ namespace {
 using Surface = LibraryHandle<SDL_Surface, SDL_FreeSurface>;
 
 /// From this many pixels on, a picture's file is worth keeping in place of them.
-constexpr std::size_t LargePicture = 256 * 256;
+constexpr std::size_t LargePicture = 600 * 600;
 /// Beyond this many, the copies that nobody shows are dropped.
 constexpr std::size_t SpareCopies = 4;
 
@@ -82,6 +82,10 @@ Texture::Texture(int width, int height, std::vector<Pixel> pixels)
         throw std::invalid_argument("The pixels do not fill the texture.");
 }
 
+Texture::Texture(std::string file, std::shared_ptr<const Texture> halfSize)
+    : m_width(2 * halfSize->Width()), m_height(2 * halfSize->Height()), m_file(std::move(file)),
+      m_halfSize(std::move(halfSize)) {}
+
 std::shared_ptr<Texture> Texture::Decode(std::string_view bytes) {
     const Surface surface = LoadSurface(bytes);
     if (!surface)
@@ -90,6 +94,13 @@ std::shared_ptr<Texture> Texture::Decode(std::string_view bytes) {
     if (texture->m_pixels.size() >= LargePicture)
         texture->m_file = bytes;
     return texture;
+}
+
+std::shared_ptr<Texture> Texture::Decode(std::string bytes, std::string_view halfSizeBytes) {
+    auto halfSize = halfSizeBytes.empty() ? nullptr : Decode(halfSizeBytes);
+    if (!halfSize)
+        return Decode(bytes);
+    return std::shared_ptr<Texture>(new Texture(std::move(bytes), std::move(halfSize)));
 }
 
 std::string Texture::EncodePng() const {
@@ -132,8 +143,8 @@ void Texture::SetPixels(std::span<const Color32> colors) {
 std::span<const Pixel> Texture::Pixels() const {
     if (m_pixels.empty()) {
         const Surface surface = LoadSurface(m_file);
-        if (!surface)
-            throw std::runtime_error(std::string("Cannot decode a picture again: ") + SDL_GetError());
+        if (!surface || surface->w != m_width || surface->h != m_height)
+            throw std::runtime_error("A picture's file is damaged, or is not of the size expected.");
         m_pixels = PixelsOf(*surface);
     }
     return m_pixels;
@@ -142,6 +153,7 @@ std::span<const Pixel> Texture::Pixels() const {
 std::span<Pixel> Texture::Edit() {
     Pixels();
     m_file.clear();
+    m_halfSize.reset();
     m_copies.clear();
     ++m_revision;
     if (auto* scene = RunState::Find<SceneGraph>())
@@ -150,6 +162,13 @@ std::span<Pixel> Texture::Edit() {
 }
 
 std::shared_ptr<const Texture> Texture::Fitted(const Fitting& fitting) const {
+    if (m_halfSize && fitting.source == Bounds() && fitting.width <= m_halfSize->Width() &&
+        fitting.height <= m_halfSize->Height()) {
+        Fitting ofHalf = fitting;
+        ofHalf.source = m_halfSize->Bounds();
+        return m_halfSize->Fitted(ofHalf);
+    }
+    m_halfSize.reset();
     if (fitting == Fitting{Bounds(), m_width, m_height})
         return shared_from_this();
     if (const auto found = std::ranges::find(m_copies, fitting, &Copy::fitting); found != m_copies.end())
@@ -162,7 +181,7 @@ std::shared_ptr<const Texture> Texture::Fitted(const Fitting& fitting) const {
         std::ranges::transform(pixels, pixels.begin(), detail::Greyed);
     if (fitting.cornerRadius > 0)
         RoundCorners(pixels, fitting.width, fitting.cornerRadius);
-    if (!m_file.empty() && fitting.source == Bounds())
+    if (!m_file.empty() && m_pixels.size() >= LargePicture && fitting.source == Bounds())
         m_pixels = std::vector<Pixel>();
 
     if (m_copies.size() >= SpareCopies)

@@ -35,6 +35,9 @@ public:
 
     /// Reads the bytes of a PNG or JPEG file; null when they are neither. Any thread may call this.
     static std::shared_ptr<Texture> Decode(std::string_view bytes);
+    /// For a picture that also comes at exactly half its size. The large file is not decoded until something
+    /// needs its detail, which in a desktop's window is seldom.
+    static std::shared_ptr<Texture> Decode(std::string bytes, std::string_view halfSizeBytes);
     /// The bytes of a PNG file, without an alpha channel when nothing is translucent.
     std::string EncodePng() const;
 
@@ -63,6 +66,8 @@ private:
         std::shared_ptr<const Texture> texture;
     };
 
+    Texture(std::string file, std::shared_ptr<const Texture> halfSize);
+
     std::size_t IndexOf(int x, int y) const;
 
     int m_width;
@@ -71,6 +76,8 @@ private:
     /// A large picture that is only shown smaller gives up its pixels and keeps its file.
     mutable std::vector<Pixel> m_pixels;
     std::string m_file;
+    /// What small copies are made from, until a larger one is asked for.
+    mutable std::shared_ptr<const Texture> m_halfSize;
     mutable std::vector<Copy> m_copies;
 };
 

@@ -45,9 +45,13 @@ std::optional<AssetData> AssetBundle::Read(const std::string& path) const {
     if (index < 0)
         return std::nullopt;
 
-    const std::string metaPath = std::string(zip_get_name(m_archive, index, 0)) + AssetData::MetaExtension;
-    const zip_int64_t metaIndex = zip_name_locate(m_archive, metaPath.c_str(), 0);
-    return AssetData{path, ReadEntry(index), metaIndex < 0 ? "" : ReadEntry(metaIndex)};
+    const auto readBeside = [&](const char* extension) {
+        const std::string name = std::string(zip_get_name(m_archive, index, 0)) + extension;
+        const zip_int64_t found = zip_name_locate(m_archive, name.c_str(), 0);
+        return found < 0 ? "" : ReadEntry(found);
+    };
+    return AssetData{path, ReadEntry(index), readBeside(AssetData::MetaExtension),
+                     readBeside(AssetData::HalfSizeExtension)};
 }
 
 std::string AssetBundle::ReadEntry(std::uint64_t index) const {

@@ -23,7 +23,7 @@ Asset DecodeTemplate(AssetData data) {
 }
 
 Asset DecodeSprite(AssetData data) {
-    return Sprite::Create(Texture::Decode(data.bytes), ReadBorder(data.meta),
+    return Sprite::Create(Texture::Decode(std::move(data.bytes), data.halfSize), ReadBorder(data.meta),
                           PathHelper::FullAssetPath2Name(data.path));
 }
 

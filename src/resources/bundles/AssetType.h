@@ -22,11 +22,14 @@ struct BinaryAsset {
 struct AssetData {
     /// Added to an asset's path, it names the file that says more about the asset.
     static constexpr const char* MetaExtension = ".meta";
+    /// Likewise, the file of a picture at half its size.
+    static constexpr const char* HalfSizeExtension = ".half";
 
     std::string path;
     std::string bytes;
-    /// Empty when there is no such file.
+    /// Each is empty when there is no such file.
     std::string meta;
+    std::string halfSize;
 };
 
 /// A class that assets can be loaded as: one of those named below, or any described record, which is read

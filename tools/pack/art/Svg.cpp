@@ -13,6 +13,7 @@ namespace {
 
 constexpr std::size_t PngWidthOffset = 16;
 constexpr std::size_t PngHeightOffset = 20;
+constexpr int SlowPicture = 192 * 192;
 
 int ReadBigEndian(std::string_view bytes, std::size_t offset) {
     int value = 0;
@@ -27,15 +28,29 @@ int LineNamedIn(const std::string& complaint) {
     return at == std::string::npos ? 1 : std::atoi(complaint.c_str() + at + Lead.size());
 }
 
-} // namespace
-
-std::string Rasterise(const SourceFile& svg) {
-    ProcessResult result = RunProcess({"rsvg-convert", "--format=png"}, InlineEmoji(svg));
+std::string Draw(const SourceFile& svg, const char* zoom) {
+    ProcessResult result = RunProcess({"rsvg-convert", "--format=png", "--zoom", zoom}, InlineEmoji(svg));
     if (!result.succeeded) {
         const std::string complaint = result.errors.substr(0, result.errors.find('\n'));
         throw ContentError({svg.path, LineNamedIn(complaint)}, "cannot be drawn: " + complaint);
     }
     return std::move(result.output);
+}
+
+} // namespace
+
+std::string Rasterise(const SourceFile& svg) {
+    return Draw(svg, "1");
+}
+
+std::string RasteriseAtHalfSize(const SourceFile& svg) {
+    return Draw(svg, "0.5");
+}
+
+bool IsWorthHalving(std::string_view png) {
+    const int width = ReadBigEndian(png, PngWidthOffset);
+    const int height = ReadBigEndian(png, PngHeightOffset);
+    return width * height >= SlowPicture && width % 2 == 0 && height % 2 == 0;
 }
 
 std::optional<std::array<int, 4>> ReadBorder(const SourceFile& svg, std::string_view png) {

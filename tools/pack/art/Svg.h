@@ -9,6 +9,10 @@ namespace sorrelwick::pack {
 
 /// The PNG of an SVG, at one pixel to the unit. The drawing must stand alone: it cannot refer to other files.
 std::string Rasterise(const SourceFile& svg);
+std::string RasteriseAtHalfSize(const SourceFile& svg);
+
+/// Whether a picture is large enough to be slow to decode, and has a size that halves exactly.
+bool IsWorthHalving(std::string_view png);
 
 /// The nine-slice border (left, bottom, right, top) that `svg` declares, checked against the size of its
 /// `png`.

@@ -54,6 +54,8 @@ FileMap FilesOf(const std::vector<const Asset*>& assets) {
         files[asset->path] = asset->bytes;
         if (!asset->meta.empty())
             files[asset->path + ".meta"] = asset->meta;
+        if (!asset->halfSize.empty())
+            files[asset->path + ".half"] = asset->halfSize;
     }
     return files;
 }
