@@ -102,6 +102,9 @@ void VisitTheRest(Tour& tour) {
         {"YoungAgeLimitWindow", {}},
         {"OpenNotifySettingWindow", {}},
         {"ReadyQuitWindow", {}},
+        {"GuideWindow", {}},
+        {"Guide3DMaskWindow", {}},
+        {"SceneLoadingWindow", {}},
         {"RewardCountDownWindow", {nothing}},
         {"UpdateGameVersionWindow", {"发现新版本", "这是模拟的更新提示。", false, nothing, nothing}}};
     for (const auto& entry : windows)
@@ -112,6 +115,7 @@ void VisitTheRest(Tour& tour) {
     tour.Glance("SimulateAdNativeWindow", &AdWindows::SimulateNativeAd);
     tour.Glance("SimulateAdHalfinterstitalWindow", [&] { AdWindows::SimulateHalfinterstitalAd(nothing); });
     tour.Glance("SimulateAdFullscreenWindow", [&] { AdWindows::SimulateFullscreenAd(nothing); });
+    tour.Glance("SimulateAdRewardWindow", [] { AdWindows::SimulateRewardAd({}); });
     tour.Glance("XieyiWindow", [] { H5Mgr::Instance()->OpenYinsi(); });
     tour.Glance("WebBroserWindow", [] { H5Mgr::Instance()->OpenRankTime(); });
     tour.Visit("MessageBox", [] { MessageBox::Show("提示", "网络异常，请检查网络后重试"); });
