@@ -24,7 +24,7 @@ struct RewardCallbacks {
     Action showStart;
     /// The video has played to its end.
     Action showEnd;
-    /// The load came too late, the show failed, or the video broke, which `adClose` may still follow.
+    /// The load took too long, the show failed, or the video broke, which `adClose` may still follow.
     Action showError;
     Action adClose;
     /// For the first two clicks on the ad.

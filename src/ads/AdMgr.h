@@ -21,8 +21,7 @@ struct AdListener;
 /// windows, and leaves the SDK alone.
 ///
 ///     AdMgr::Instance().ShowReward(AdRewardRealSlotEnum::ad_guoguan, AdSlotEnum::OneReward,
-///                                  {.loadError = fail, .showError = fail, .adClose = pay, .adReward =
-///                                  earn});
+///         {.loadError = fail, .showError = fail, .adClose = pay, .adReward = earn});
 class AdMgr final : public Singleton<AdMgr> {
 public:
     static constexpr std::string_view AdMediationPlatformString = "gromore";

@@ -13,9 +13,9 @@ namespace sorrelwick {
 
 namespace {
 
-constexpr PerAdKind<std::string_view> S_IsForbidUser{
-    {"IsForbidUser_Splash", "IsForbidUser_Banner", "IsForbidUser_Native", "IsForbidUser_HalfInterstitial",
-     "IsForbidUser_Fullscreen", "IsForbidUser_Rewarded"}};
+constexpr PerAdKind<std::string_view> S_IsForbidUser{{"IsForbidUser_Splash", "IsForbidUser_Banner",
+                                                      "IsForbidUser_Native", "IsForbidUser_HalfInterstitial",
+                                                      "IsForbidUser_Fullscreen", "IsForbidUser_Rewarded"}};
 constexpr std::string_view S_IsForbidUser_ShuMeng = "IsForbidUser_ShuMeng";
 constexpr std::string_view DataRecord_Random_Forbid = "random_forbid";
 constexpr std::string_view DataRecord_Vantle_LastRandomForbid = "vantle_lastRandomForbid";
@@ -83,7 +83,7 @@ void AdMgr::OnDeviceChecked(int status) {
             RandomForbid(rate, status);
     };
     const auto onNoRate = [this, status] { RandomForbid(Certain, status); };
-    VantleMgr::Instance()->LoadVantle(VantleItem::RandomForbid, {this, onRate}, {this, onNoRate});
+    VantleMgr::Instance()->LoadVantle_RandomForbid({this, onRate}, {this, onNoRate});
 }
 
 void AdMgr::RandomForbid(int rate, int deviceStatus) {
@@ -94,9 +94,9 @@ void AdMgr::RandomForbid(int rate, int deviceStatus) {
     records.SetInt(DataRecord_Vantle_LastRandomForbid, rate);
     records.SetInt(DataRecord_Random_Forbid, draw);
     records.SetBool(S_IsForbidUser_ShuMeng, m_isForbidUserShuMeng);
-    AppBoot::DataAnalyze().CustomEventCount("ad_shumen_forbid",
-                                            EventAttributes{{"sm_type", std::to_string(deviceStatus)},
-                                                            {"sm_random_forbid", m_isForbidUserShuMeng ? "1" : "0"}});
+    AppBoot::DataAnalyze().CustomEventCount(
+        "ad_shumen_forbid", EventAttributes{{"sm_type", std::to_string(deviceStatus)},
+                                            {"sm_random_forbid", m_isForbidUserShuMeng ? "1" : "0"}});
 }
 
 } // namespace sorrelwick

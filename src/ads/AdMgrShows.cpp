@@ -27,18 +27,23 @@ Action ShowIfInTime(const Action& show, const Action& onLate = {}) {
     };
 }
 
-/// Of the actions entered in a race, only the first call of the first to be called has any effect.
-class Race {
-public:
-    Action Enter(const Action& action) const {
-        return [action, isOver = m_isOver] {
-            if (!std::exchange(*isOver, true))
-                action();
-        };
-    }
+/// The endings of a video's load. The player waits behind it, so exactly one of them runs, and in time, even
+/// if the SDK never answers.
+struct AwaitedLoad {
+    Action success;
+    Action fail;
 
-private:
-    std::shared_ptr<bool> m_isOver = std::make_shared<bool>(false);
+    AwaitedLoad(const Action& show, const Action& onLate, const Action& onFail) {
+        const auto unlessEnded = [hasEnded = std::make_shared<bool>(false)](const Action& ending) -> Action {
+            return [hasEnded, ending] {
+                if (!std::exchange(*hasEnded, true))
+                    ending();
+            };
+        };
+        success = unlessEnded(ShowIfInTime(show, onLate));
+        fail = unlessEnded(onFail);
+        AppBoot::Timer().Post2Real(unlessEnded(onLate), LateLoadSeconds);
+    }
 };
 
 AdListener Untracked(const RewardCallbacks& callbacks) {
@@ -82,7 +87,8 @@ void AdMgr::ShowNativeAd(AdSlotEnum adSlot, const AdCallbacks& callbacks) {
         return AdWindows::SimulateNativeAd();
     if (!IsNativeAdLoad(adSlot)) {
         const auto again = [=, this] { ShowNativeAd(adSlot, callbacks); };
-        return LoadNativeAd(adSlot, LenientAction<AdSlotEnum>(ShowIfInTime({&m_waitingShows[adSlot], again})));
+        return LoadNativeAd(adSlot,
+                            LenientAction<AdSlotEnum>(ShowIfInTime({&m_waitingShows[adSlot], again})));
     }
     if (TakeSlot(adSlot))
         Bridge().ShowNative_Gromore(Track(AdTracker(AdKind::Native), adSlot, callbacks));
@@ -111,12 +117,9 @@ void AdMgr::ShowFullScreenAd(AdSlotEnum adSlot, const AdCallbacks& callbacks) {
     if (IsFullscreenAdLoad(adSlot))
         return Bridge().ShowFullscreenAd_Gromore(Track(AdTracker(AdKind::FullScreen), adSlot, callbacks));
 
-    // The quiz waits for this ad, so it must hear back even if the SDK never answers.
-    const Race race;
-    const Action again = race.Enter({this, [=, this] { ShowFullScreenAd(adSlot, callbacks); }});
-    const Action giveUp = race.Enter(callbacks.onAdError);
-    AppBoot::Timer().Post2Real(giveUp, LateLoadSeconds);
-    LoadFullScreenAd(adSlot, ShowIfInTime(again, giveUp), giveUp);
+    const auto again = [=, this] { ShowFullScreenAd(adSlot, callbacks); };
+    const AwaitedLoad load({this, again}, callbacks.onAdError, callbacks.onAdError);
+    LoadFullScreenAd(adSlot, load.success, load.fail);
 }
 
 void AdMgr::ShowReward(AdRewardRealSlotEnum adRealSlot, AdSlotEnum adSlot, const RewardCallbacks& callbacks) {
@@ -133,7 +136,8 @@ void AdMgr::ShowReward(AdRewardRealSlotEnum adRealSlot, AdSlotEnum adSlot, const
         tracker.OnRequested();
     if (!IsRewardAdLoad(adSlot)) {
         const auto again = [=, this] { ShowReward(adRealSlot, adSlot, callbacks); };
-        return LoadReward(adSlot, ShowIfInTime({this, again}, callbacks.showError), callbacks.loadError);
+        const AwaitedLoad load({this, again}, callbacks.showError, callbacks.loadError);
+        return LoadReward(adSlot, load.success, load.fail);
     }
     Bridge().ShowRewardAd_Gromore(isTracked ? TrackReward(tracker, adSlot, callbacks) : Untracked(callbacks));
 }
@@ -180,12 +184,15 @@ AdListener AdMgr::Track(const AdTracker& tracker, AdSlotEnum adSlot, const AdCal
         callbacks.onAdClose();
         LoadLater(kind, adSlot, ReloadDelayAfterClose);
     };
-    return {.onAdShow = onShow, .onAdClick = onClick, .onAdClose = {this, onClose}, .onAdError = callbacks.onAdError};
+    return {.onAdShow = onShow,
+            .onAdClick = onClick,
+            .onAdClose = {this, onClose},
+            .onAdError = callbacks.onAdError};
 }
 
 AdListener AdMgr::TrackReward(const AdTracker& tracker, AdSlotEnum adSlot, const RewardCallbacks& callbacks) {
-    AdListener listener =
-        Track(tracker, adSlot, {callbacks.showStart, callbacks.adClick, callbacks.adClose, callbacks.showError});
+    AdListener listener = Track(
+        tracker, adSlot, {callbacks.showStart, callbacks.adClick, callbacks.adClose, callbacks.showError});
     listener.onAdShow = {this, [this, onShow = listener.onAdShow](const AdImpression& impression) {
                              onShow(impression);
                              ReportRequest(impression);

@@ -23,14 +23,14 @@ HTTPNetMgr::HTTPNetMgr()
 HTTPNetMgr::~HTTPNetMgr() = default;
 
 void HTTPNetMgr::OnSingletonInit() {
-    const auto readAgain = [this] {
-        CommonParams::RefreshUserAgentInfo();
-        m_common->RefreshCommonParams();
-    };
-    FrameworkBoot::Timer().Post2Scale({this, readAgain}, 120);
-
+    FrameworkBoot::Timer().Post2Scale({this, &HTTPNetMgr::RefreshInfoPer30senconds}, 120);
     CommonParams::RefreshUserAgentInfo();
     m_common->InitCommonParams();
+}
+
+void HTTPNetMgr::RefreshInfoPer30senconds() {
+    CommonParams::RefreshUserAgentInfo();
+    m_common->RefreshCommonParams();
 }
 
 void HTTPNetMgr::Init() {

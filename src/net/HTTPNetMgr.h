@@ -214,6 +214,8 @@ public:
 
 private:
     void OnSingletonInit() override;
+    /// Whatever its name says, it runs once, after two minutes.
+    void RefreshInfoPer30senconds();
     void Upload(RankType type, int score) { UploadBestGameRank(m_startGameTime, score, type); }
     void RequestRankEntries(std::string_view language, const Action& onSuccess, const Action& onFail);
 

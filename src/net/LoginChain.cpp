@@ -5,14 +5,10 @@
 #include "net/HTTPNetMgr.h"
 #include "net/pipeline/CommonParams.h"
 
-#include <algorithm>
-
 namespace sorrelwick {
 
 namespace {
 
-constexpr float SecondsPerReconnectStep = 3;
-constexpr int LastReconnectStep = 2;
 /// The economy's first reads go out twice; they are harmless to repeat.
 constexpr int EconomyStarts = 2;
 
@@ -32,12 +28,8 @@ void LoginChain::Start() {
     }
 
     m_net.SendVersionCheckRequest({}, {this, &LoginChain::OnFirstVersionCheckFail});
-    m_reconnectStep = 0;
     Later(0.1f, [this] { m_net.SendLoginVisitorRequest({}, {this, &LoginChain::OnUserFirstLoginFail}); });
-    INetHost::Current().WatchReachability({this, [this](NetworkReachability state) {
-                                               if (state == NetworkReachability::NotReachable)
-                                                   CheckNetworkState();
-                                           }});
+    INetHost::Current().WatchReachability({this, &LoginChain::OnReachablityChanged});
 }
 
 void LoginChain::OnFirstVersionCheckFail() {
@@ -57,7 +49,7 @@ void LoginChain::LogInAgain() {
 }
 
 void LoginChain::CannotLogin() {
-    AfterReconnectDelay([this] { AskToReconnect([this] { LogInAgain(); }); });
+    m_reconnectNotice.Ask({this, &LoginChain::LogInAgain});
 }
 
 void LoginChain::OnLoggedIn() {
@@ -99,32 +91,17 @@ void LoginChain::LoginActionsTodo() {
     m_todo.clear();
 }
 
+void LoginChain::OnReachablityChanged(NetworkReachability reachability) {
+    if (reachability == NetworkReachability::NotReachable)
+        CheckNetworkState();
+}
+
 void LoginChain::CheckNetworkState() {
-    if (!IsOffline())
-        return;
-    AfterReconnectDelay([this] {
-        AskToReconnect([this] {
-            UniUpdater::Instance().ExecuteUpdateAction({this, &LoginChain::CheckNetworkState});
-        });
-        INetHost::Current().CloseWebPage();
-    });
-}
-
-void LoginChain::AfterReconnectDelay(const Action& step) {
-    if (m_reconnectStep > 0)
-        Later(static_cast<float>(m_reconnectStep) * SecondsPerReconnectStep, step);
-    else
-        step();
-}
-
-void LoginChain::AskToReconnect(const Action& retry) {
-    const auto reconnect = [this, retry] {
-        m_reconnectStep = std::min(m_reconnectStep + 1, LastReconnectStep);
-        retry();
-        INetHost::Current().FloatText("重新连接中...");
+    const auto checkAgain = [this] {
+        UniUpdater::Instance().ExecuteUpdateAction({this, &LoginChain::CheckNetworkState});
     };
-    INetHost::Current().ShowNotice({"提示", "当前网络不佳，请检查网络后再连接", "重新连接"},
-                                   {this, reconnect});
+    if (IsOffline())
+        m_reconnectNotice.Ask({this, checkAgain}, [] { INetHost::Current().CloseWebPage(); });
 }
 
 void LoginChain::Later(float seconds, Action step) {

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "platform/core/Delegate.h"
+#include "net/ReconnectNotice.h"
+#include "platform/http/Reachability.h"
 
 #include <mutex>
 #include <vector>
@@ -26,6 +27,7 @@ public:
     /// Any thread may call this.
     void ExecuteLoginTodoAction(Action action);
     void CheckNetworkState();
+    void OnReachablityChanged(NetworkReachability reachability);
 
 private:
     void OnFirstVersionCheckFail();
@@ -37,14 +39,11 @@ private:
     void LoginActionsTodo();
 
     void LogInAgain();
-    /// The first notice of a run comes at once, the second after 3 seconds and the rest after 6.
-    void AfterReconnectDelay(const Action& step);
-    void AskToReconnect(const Action& retry);
     void Later(float seconds, Action step);
 
     HTTPNetMgr& m_net;
     CommonParams& m_common;
-    int m_reconnectStep = 0;
+    ReconnectNotice m_reconnectNotice;
 
     /// Recursive, since a queued action may queue another.
     std::recursive_mutex m_todoMutex;

@@ -241,8 +241,10 @@ public:
     StoredList<Task_listItem> TaskListItem_DailyTask() const;
     /// The grade reward that was just taken, for the claim window.
     const std::string& GetGrandLvCoupon() const { return m_grandLvCoupon; }
+    void SetGrandLvCoupon(std::string_view yuan) { m_grandLvCoupon = yuan; }
     void SetGrandLvMoney(int rawCoupons) { m_grandLvCoupon = ChangeCouponToRMB(rawCoupons); }
     const std::string& GetGrandLvGold() const { return m_grandLvGold; }
+    void SetGrandLvGold(std::string_view gold) { m_grandLvGold = gold; }
     void SetGrandLvGold(int gold) { m_grandLvGold = std::to_string(gold); }
     /// When the daily tasks were last asked for, in Unix seconds.
     std::uint32_t RequestTimer_DailyTask() const { return m_dailyTaskSentAt; }

@@ -164,6 +164,8 @@ TEST_F(AdShows, HoweverAnAdEndsTheScreenIsGivenBack) {
         {Rewarded, ClosesEarly, 3.5, "show close"},
         {Rewarded, PlaysByItself, 0, "show end reward close"},
         {Rewarded, Normal, 5, "error"},
+        {Rewarded, LoadFails, 6, "error"},
+        {Rewarded, Normal, 1000, "error"},
         {FullScreen, Normal, 1000, "error"},
     };
     StartAds();

@@ -1,33 +1,62 @@
 #include "app/AppFixture.h"
+#include "bundle/Zip.h"
+#include "kernel/text/Format.h"
+#include "platform/http/Http.h"
 #include "platform/http/Reachability.h"
 #include "platform/storage/Files.h"
 #include "platform/widgets/Slider.h"
+#include "resources/bundles/AssetBundle.h"
 #include "resources/bundles/BinaryFormat.h"
 #include "resources/bundles/Utility.h"
 #include "resources/bundles/Versions.h"
+#include "resources/download/Downloader.h"
 
 namespace sorrelwick::test {
 namespace {
 
 class VersionCheck : public AppFixture {
 protected:
+    static inline const std::string Shipped = SORRELWICK_ASSETS_DIR "/Bundles/";
+    static constexpr std::string_view ConsentCaption = "同意并继续", NewConsentCaption = "好的";
+
     /// Has the server publish version 1.0.1: the shipped one, changed.
     void Publish(const ActionOf<bundles::Versions&>& change) {
-        auto versions =
-            bundles::Versions::Parse(Files::Read(SORRELWICK_ASSETS_DIR "/Bundles/versions.bundle"));
+        auto versions = bundles::Versions::Parse(Files::Read(Shipped + "versions.bundle"));
         versions.ver = "1.0.1";
         change(versions);
         Server().Inject({.path = "versions.bundle", .body = bundles::ToBytes(versions)});
     }
 
-    void PublishExtraBundle() {
+    void AddExtraBundle(bundles::Versions& versions, int delayMilliseconds = 0) {
         const std::string bytes(2048, 'x');
-        Publish([&](bundles::Versions& versions) {
-            versions.patches.at(0).files.push_back(static_cast<int>(versions.bundles.size()));
-            versions.bundles.push_back(
-                {.name = "extra", .len = std::ssize(bytes), .crc = bundles::Utility::GetCRC32Hash(bytes)});
-        });
-        Server().Inject({.path = "/extra", .body = bytes});
+        versions.patches.at(0).files.push_back(static_cast<int>(versions.bundles.size()));
+        versions.bundles.push_back(
+            {.name = "extra", .len = std::ssize(bytes), .crc = bundles::Utility::GetCRC32Hash(bytes)});
+        Server().Inject({.path = "/extra", .delayMilliseconds = delayMilliseconds, .body = bytes});
+    }
+
+    void PublishExtraBundle() {
+        Publish([this](bundles::Versions& versions) { AddExtraBundle(versions); });
+    }
+
+    /// Changes the bundle that the logo and the version window come from, too. Returns its new size.
+    std::int64_t RewordConsent(bundles::Versions& versions) {
+        bundles::BundleRef& bundle = versions.bundles.at(versions.GetBundle("ui_procedure.bundle")->id);
+        const auto shipped = bundles::AssetBundle::LoadFromFile(Shipped + bundle.name);
+        pack::FileMap entries;
+        for (const bundles::AssetRef& asset : versions.assets) {
+            if (asset.bundle != bundle.id)
+                continue;
+            const std::string path = versions.dirs.at(asset.dir) + "/" + asset.name;
+            std::string& text = entries[path] = shipped->Read(path).value().bytes;
+            if (const auto place = text.find(ConsentCaption); place != std::string::npos)
+                text.replace(place, ConsentCaption.size(), NewConsentCaption);
+        }
+        const std::string bytes = pack::MakeZip(entries);
+        bundle.len = std::ssize(bytes);
+        bundle.crc = bundles::Utility::GetCRC32Hash(bytes);
+        Server().Inject({.path = bundle.name, .body = bytes});
+        return bundle.len;
     }
 
     std::string WaitForQuestion() {
@@ -97,6 +126,56 @@ TEST_F(VersionCheck, OnMobileDataNothingIsDownloadedUnasked) {
     player.AnswerMessageBox(true);
     player.PassStartGate();
     EXPECT_EQ(Server().Requests("/extra").size(), 1u);
+}
+
+TEST_F(VersionCheck, AChangedBundleShowsItsProgressAndIsUsedInThisRunAndTheNext) {
+    std::int64_t changed = 0;
+    Publish([&](bundles::Versions& versions) {
+        changed = RewordConsent(versions);
+        AddExtraBundle(versions, server::Fault::UntilReleased);
+    });
+    Reachability::Set(NetworkReachability::ViaCarrierDataNetwork);
+    WaitForQuestion();
+    clockWaitsForReplies = false;
+    player.AnswerMessageBox(true);
+
+    const std::int64_t total = changed + 2048;
+    const std::string progress = Format("下载中...{0}/{1}, 速度：", Downloader::GetDisplaySize(changed),
+                                        Downloader::GetDisplaySize(total));
+    const auto isFirstBundleIn = [&] {
+        Http::AwaitReplies(0.01);
+        return player.Read("CheckVersionWindow/Txt_tips").starts_with(progress) &&
+               Server().HeldReplies() == 1;
+    };
+    ASSERT_TRUE(WaitUntil(isFirstBundleIn, 60)) << player.Read("CheckVersionWindow/Txt_tips");
+    const float share = static_cast<float>(changed) / static_cast<float>(total);
+    EXPECT_FLOAT_EQ(player.Get<Slider>("CheckVersionWindow/Slider_percentage").Value(), share);
+    EXPECT_EQ(player.Read("CheckVersionWindow/Txt_bottomRight"), Format("{0:F0}%", share * 100));
+    player.Screenshot("app_downloading");
+
+    Server().ReleaseReplies();
+    clockWaitsForReplies = true;
+    player.WaitFor(Agree);
+    EXPECT_EQ(player.Read(Agree), NewConsentCaption);
+
+    Server().ClearRequests();
+    Restart();
+    player.WaitFor(Agree);
+    EXPECT_EQ(player.Read(Agree), NewConsentCaption);
+    EXPECT_THAT(Server().Requests("ui_procedure.bundle"), IsEmpty());
+}
+
+TEST_F(VersionCheck, AnUpdateThatWasPutOffDoesNotKeepTheNextStartFromItsWindows) {
+    Publish([this](bundles::Versions& versions) { RewordConsent(versions); });
+    Reachability::Set(NetworkReachability::ViaCarrierDataNetwork);
+    WaitForQuestion();
+    player.AnswerMessageBox(false);
+    ASSERT_TRUE(WaitForQuit());
+
+    StopServer();
+    Restart();
+    EXPECT_THAT(WaitForQuestion(), ::testing::StartsWith("获取服务器版本失败："));
+    EXPECT_TRUE(player.Sees("CheckVersionWindow"));
 }
 
 TEST_F(VersionCheck, AMainSceneThatFailsToLoadKeepsTheGateShut) {

@@ -104,5 +104,23 @@ TEST_F(AppWindows, ASceneChangeShowsALoadingWindowOnlyIfAsked) {
     EXPECT_EQ(player.Read("SceneLoadingWindow/Txt_bottomRight"), "100%");
 }
 
+TEST_F(AppWindows, TheLoadingWindowLetsAHeldSceneGoOnceItsBarIsFull) {
+    WaitAtConsent();
+    // Only a window that is in the pool opens in time to catch the load.
+    Open<SceneLoadingWindow>();
+    UIManager::CloseUIWindow<SceneLoadingWindow>(false);
+
+    std::string shownOnArrival;
+    AppBoot::Scene().LoadScene("Assets/Scenes/Main.scene", [&](const std::string&, bool isLoaded) {
+        shownOnArrival = isLoaded ? player.Read("SceneLoadingWindow/Txt_bottomRight") : "a failure";
+    });
+    player.WaitUntil("the scene's bundles",
+                     [] { return AppBoot::Scene().GetCurrentAsyncOperation() != nullptr; });
+    Open<SceneLoadingWindow>();
+    EXPECT_EQ(shownOnArrival, "");
+    Wait(1);
+    EXPECT_EQ(shownOnArrival, "100%");
+}
+
 } // namespace
 } // namespace sorrelwick::test

@@ -282,6 +282,17 @@ TEST_F(Pipeline, ADeclinedWalletIsNotBound) {
     EXPECT_EQ(Data().BindDesc(), "不行");
 }
 
+TEST_F(Pipeline, ABindingRereadsTheListsOfTheChosenWallet) {
+    Data().SetIsChoseWX(true);
+    Server().Inject({.status = 1000});
+    Server().Inject({.path = "bind/wx", .body = R"({"status": 1000, "data": true})"});
+    Net().SendWithdrawAccountBindWechatRequest({});
+    Wait(1);
+    EXPECT_EQ(Server().Requests("auth/withdraw/products").at(0).Field("product_type"),
+              "wxpay_without_idcard");
+    EXPECT_EQ(Server().Requests("coupon/withdraw/products").at(0).Field("withdraw_type"), "wxpay");
+}
+
 TEST_F(Pipeline, RankEntriesArePublishedAsFarAsTheyGo) {
     const auto published = [this](std::string entries) {
         Answer("", R"({"user_name": "我", "rank_list": [)" + entries + "]}");

@@ -53,7 +53,7 @@ TEST_F(Scenes, ABundleSceneCanBeHeldBackOnceItsBundlesAreLoaded) {
     ASSERT_TRUE(WaitUntil([] { return Manager().GetCurrentAsyncOperation() != nullptr; }));
     Manager().StopAutoActiveScene();
     Step(10);
-    EXPECT_FLOAT_EQ(Manager().GetLoadingProgress(), 0.93f);
+    EXPECT_EQ(Manager().GetLoadingProgress(), 1);
     EXPECT_THAT(Roots(), ElementsAre("Logo"));
 
     Manager().AllowSceneActivation();

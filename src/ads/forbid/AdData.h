@@ -68,10 +68,6 @@ public:
     void FullScreenClick() { CountClick(AdKind::FullScreen); }
     void RewardedClick() { CountClick(AdKind::Rewarded); }
 
-    /// Nothing in this record depends on a table.
-    void OnTablePreReadDone() {}
-    void OnTableDelayReadDone() {}
-
 private:
     void Add(AdKind kind, AdTally more);
     void CheckShow(AdKind kind);

@@ -3,20 +3,13 @@
 #include "app/AppBoot.h"
 #include "app/config/VantleRequest.h"
 #include "kernel/singleton/UniUpdater.h"
-#include "kernel/timer/ITimerManager.h"
 #include "net/HTTPNetMgr.h"
 #include "platform/http/Reachability.h"
-#include "ui/popup/FloatMessage.h"
-#include "ui/popup/MessageBox.h"
-
-#include <algorithm>
 
 namespace sorrelwick {
 namespace {
 
 constexpr double SecondsBetweenRequests = 0.01;
-constexpr float ReconnectDelayStep = 3;
-constexpr float LongestReconnectDelay = 6;
 
 } // namespace
 
@@ -56,21 +49,7 @@ Routine VantleMgr::InitVantleConfigs() {
 }
 
 void VantleMgr::CannotInit() {
-    if (m_reconnectDelay > 0)
-        AppBoot::Timer().Post2Scale({this, &VantleMgr::AskToReconnect}, m_reconnectDelay);
-    else
-        AskToReconnect();
-}
-
-void VantleMgr::AskToReconnect() {
-    MessageBox::Show("提示", "当前网络不佳，请检查网络后再连接", {this, [this](bool) { Reconnect(); }},
-                     "重新连接", "", MessageBoxShowStyle::Title_Content_Ok);
-}
-
-void VantleMgr::Reconnect() {
-    m_reconnectDelay = std::min(m_reconnectDelay + ReconnectDelayStep, LongestReconnectDelay);
-    OnSingletonInit();
-    FloatMessage::Show("重新连接中...");
+    m_reconnectNotice.Ask({this, &VantleMgr::OnSingletonInit});
 }
 
 } // namespace sorrelwick

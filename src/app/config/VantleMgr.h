@@ -2,6 +2,7 @@
 
 #include "kernel/singleton/MonoSingleton.h"
 #include "kernel/util/LenientAction.h"
+#include "net/ReconnectNotice.h"
 
 #include <memory>
 #include <vector>
@@ -44,17 +45,25 @@ public:
     /// Tries a second time, if the device is online.
     void LoadVantle_AutoReconnect(VantleItem item, Loaded onSuccess = {}, AttemptFailed onFail = {});
 
+    /// The items that are not part of the start, and are fetched when they are needed.
+    void LoadVantle_AutoReconnect_HaveLoginProcedure(const Loaded& onSuccess, const AttemptFailed& onFail) {
+        LoadVantle_AutoReconnect(VantleItem::HaveLoginProcedure, onSuccess, onFail);
+    }
+    void LoadVantle_AutoReconnect_HavePhoneLogin(const Loaded& onSuccess, const AttemptFailed& onFail) {
+        LoadVantle_AutoReconnect(VantleItem::HavePhoneLogin, onSuccess, onFail);
+    }
+    void LoadVantle_RandomForbid(const Loaded& onSuccess, const Action& onFail) {
+        LoadVantle(VantleItem::RandomForbid, onSuccess, onFail);
+    }
+
 private:
     void OnSingletonInit() override;
     Routine InitVantleConfigs();
     void CannotInit();
-    void AskToReconnect();
-    void Reconnect();
 
     /// By item.
     std::vector<std::unique_ptr<VantleRequest>> m_requests;
-    /// Seconds before the player is asked to reconnect; it grows with each attempt.
-    float m_reconnectDelay = 0;
+    ReconnectNotice m_reconnectNotice;
 };
 
 } // namespace sorrelwick

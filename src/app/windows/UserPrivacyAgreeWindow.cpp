@@ -6,6 +6,7 @@
 #include "app/data/CoreData.h"
 #include "kernel/event/IEventManager.h"
 #include "kernel/singleton/UniUpdater.h"
+#include "resources/Constant.h"
 #include "services/analytics/IDataAnalyzeManager.h"
 #include "services/web/H5Mgr.h"
 
@@ -40,7 +41,7 @@ void UserPrivacyAgreeWindow::OnOpen() {
 void UserPrivacyAgreeWindow::Agree() {
     AppData::CoreData().SetIsPrivacyAgree(true);
     AppData::CoreData().SaveData();
-    AppBoot::DataAnalyze().CustomEventCount("click_agree_private");
+    AppBoot::DataAnalyze().CustomEventCount(Constant::Analysis::click_agree_private);
     AppBoot::DataAnalyze().CustomEventCount("privacy_btn");
     UIRoot()->SetActive(false);
     AppBoot::Updater().ExecuteUpdateAction(m_onAgree);

@@ -61,9 +61,8 @@ void ProcedureLogin::LoginWxOrPhone() {
     m_isStartLogin = true;
     if (LoginRecords::HasLoggedIn())
         return GoToNext();
-    VantleMgr::Instance()->LoadVantle_AutoReconnect(VantleItem::HaveLoginProcedure,
-                                                    {this, &ProcedureLogin::OnLoginSwitchLoaded},
-                                                    {this, &ProcedureLogin::GoToNext});
+    VantleMgr::Instance()->LoadVantle_AutoReconnect_HaveLoginProcedure(
+        {this, &ProcedureLogin::OnLoginSwitchLoaded}, {this, &ProcedureLogin::GoToNext});
 }
 
 void ProcedureLogin::OnLoginSwitchLoaded() {
@@ -71,9 +70,8 @@ void ProcedureLogin::OnLoginSwitchLoaded() {
     if (!IsWaiting() || NetData::Instance().HaveLoginProcedure() != 1)
         return GoToNext();
 
-    VantleMgr::Instance()->LoadVantle_AutoReconnect(VantleItem::HavePhoneLogin,
-                                                    {this, &ProcedureLogin::OpenLoginWindow},
-                                                    {this, &ProcedureLogin::OpenLoginWindow});
+    VantleMgr::Instance()->LoadVantle_AutoReconnect_HavePhoneLogin({this, &ProcedureLogin::OpenLoginWindow},
+                                                                   {this, &ProcedureLogin::OpenLoginWindow});
     if (LoginRecords::IsChuangLanFailure.Get())
         m_chuanLanFail = true;
     else

@@ -5,6 +5,7 @@
 #include "net/pipeline/CommonParams.h"
 #include "net/records/UserRecords.h"
 #include "platform/http/Url.h"
+#include "resources/Constant.h"
 
 namespace sorrelwick {
 
@@ -40,7 +41,7 @@ void ApplyUserInfo(HTTPNetMgr& net, const UserInfoRoot& reply) {
 }
 
 void QuitAsBlocked() {
-    INetHost::Current().Records().SetBool("Game.HasGameProcedureLaunch", false);
+    INetHost::Current().Records().SetBool(Constant::Procedure::HasGameProcedureLaunch, false);
     INetHost::Current().SaveAppData();
     INetHost::Current().Quit();
 }

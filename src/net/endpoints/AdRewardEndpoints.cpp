@@ -1,6 +1,8 @@
+#include "ads/AdMgr.h"
 #include "kernel/text/Format.h"
 #include "net/endpoints/Steps.h"
 #include "net/records/TaskRecords.h"
+#include "resources/Constant.h"
 
 namespace sorrelwick {
 
@@ -8,15 +10,16 @@ namespace {
 
 using enum FailureReport;
 using enum HttpMethod;
+using namespace Constant::Net;
 
 constexpr Route VerifyRoute{Post, "auth/ad/inspire/verify"};
 constexpr int GoldPaidRow = 12;
 
 /// The rewarded ad that has just been watched to its end.
-AdVerification Watched(std::string_view space, std::string taskKey, std::string taskId) {
-    return {.adMaster = "gromore",
+AdVerification Watched(std::string_view space, std::string_view taskKey, std::string taskId) {
+    return {.adMaster = std::string(AdMgr::AdMediationPlatformString),
             .adSpace = std::string(space),
-            .taskKey = std::move(taskKey),
+            .taskKey = std::string(taskKey),
             .taskId = std::move(taskId),
             .finish = "1",
             .playTime = PlayTimeSince(NetData::Instance().RewardAdStartTimeStamp())};
@@ -88,8 +91,8 @@ void HTTPNetMgr::SendTaskDailyWithDrawAdREwardRequest(const Action& onSuccess, c
 
 void HTTPNetMgr::SendTaskRandomAdRewardRequest(const Action& onSuccess, const Action& onFail) {
     const NetData& data = NetData::Instance();
-    SendTaskRandomAdRewardRequest(
-        onSuccess, onFail, Watched("random", "a_bubble_gkjl_red_packet", data.RandomDoublePacketTaskId()));
+    SendTaskRandomAdRewardRequest(onSuccess, onFail,
+                                  Watched("random", TASK_KEY_RandomDouble, data.RandomDoublePacketTaskId()));
 }
 
 void HTTPNetMgr::SendTaskRandomAdRewardRequest(const Action& onSuccess, const Action& onFail,
@@ -104,7 +107,7 @@ void HTTPNetMgr::SendTaskLuckyCritAdRewardRequest(const Action& onSuccess, const
         VerifyRoute, {.slot = &NetData::MsgReceive_TaskLuckyCritAdReward}};
     const NetData& data = NetData::Instance();
     m_pipeline->Send(endpoint, onSuccess, onFail,
-                     Verify(Watched("Crit", "a_lucky_crit_ad", data.LuckyCritID())));
+                     Verify(Watched("Crit", TASK_KEY_Lucky_Crit, data.LuckyCritID())));
 }
 
 void HTTPNetMgr::SendTaskSpinWheelAdRewardRequest(const Action& onSuccess, const Action& onFail,
@@ -120,7 +123,7 @@ void HTTPNetMgr::SendTaskLevel4in1AdRewardRequest(const Action& onSuccess, const
         {.slot = &NetData::MsgReceive_TaskLevel4in1AdReward, .then = RefreshUserInfoAfter<1000>}};
     const NetData& data = NetData::Instance();
     m_pipeline->Send(endpoint, onSuccess, onFail,
-                     Verify(Watched("level", "a_level_reward", data.GameStartLevelID())));
+                     Verify(Watched("level", TASK_KEY_Level, data.GameStartLevelID())));
 }
 
 void HTTPNetMgr::SendTask_DailyPick_AdRewardRequest(const Action& onSuccess, const Action& onFail) {
@@ -144,7 +147,7 @@ void HTTPNetMgr::SendTaskLuckAdRewardRequest(const Action& onSuccess, const Acti
         VerifyRoute, {.slot = &NetData::MsgReceive_TaskLuckAdReward, .then = RefreshUserInfoAfter<1000>}};
     const NetData& data = NetData::Instance();
     m_pipeline->Send(endpoint, onSuccess, onFail,
-                     Verify(Watched("luck", "a_lucky_red_packet", data.LuckPacketTaskId())));
+                     Verify(Watched("luck", TASK_KEY_Luck, data.LuckPacketTaskId())));
 }
 
 } // namespace sorrelwick

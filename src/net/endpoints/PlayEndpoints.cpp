@@ -3,16 +3,14 @@
 #include "net/endpoints/Steps.h"
 #include "net/records/TaskRecords.h"
 #include "platform/storage/Settings.h"
+#include "resources/Constant.h"
 
 namespace sorrelwick {
 
 namespace {
 
 using enum HttpMethod;
-
-constexpr std::string_view LevelKey = "a_level_reward";
-constexpr std::string_view LuckyKey = "a_lucky_red_packet";
-constexpr std::string_view BubbleKey = "a_bubble_red_packet";
+using namespace Constant::Net;
 
 // The server expects each kind of packet to shift its touch sums by an amount of its own.
 constexpr float LevelOffset = 1, LuckyOffset = 2, BubbleOffset = 0;
@@ -69,14 +67,14 @@ void HTTPNetMgr::SendGameStartLevelFourInOneRequest(const Action& onSuccess, con
     };
     static constexpr Endpoint<GamePlayStartRoot, HTTPMsgReceive_GameStartLevelFourInOneEventArgs> endpoint{
         StartRoute, {.slot = &NetData::MsgReceive_GameStartLevelFourInOne, .then = checkTask}};
-    m_pipeline->Send(endpoint, onSuccess, onFail, StartRequest(LevelKey));
+    m_pipeline->Send(endpoint, onSuccess, onFail, StartRequest(TASK_KEY_Level));
 }
 
 void HTTPNetMgr::SendGameEndLevelPassPacketRequest(const Action& onSuccess, const Action& onFail) {
     const NetData& data = NetData::Instance();
     const bool isFirstPacket = data.TotalLevelPocketGetNum() == 0;
-    SendGameEndLevelPassPacketRequest(EndNow(LevelKey, isFirstPacket ? data.LevelPassPacketTaskId() : ""),
-                                      onSuccess, onFail);
+    SendGameEndLevelPassPacketRequest(
+        EndNow(TASK_KEY_Level, isFirstPacket ? data.LevelPassPacketTaskId() : ""), onSuccess, onFail);
 }
 
 void HTTPNetMgr::SendGameEndLevelPassPacketRequest(const PlayEnd& end, const Action& onSuccess,
@@ -90,7 +88,7 @@ void HTTPNetMgr::SendGameEndLevelPassPacketRequest(const PlayEnd& end, const Act
 void HTTPNetMgr::SendGameEndLevelFourInOneRequest(const Action& onSuccess, const Action& onFail) {
     static constexpr Endpoint<GamePlayEndRoot, HTTPMsgReceive_GameEndLevelFourInOneEventArgs> endpoint{
         EndRoute, {.slot = &NetData::MsgReceive_GameEndLevelFourInOne}};
-    m_pipeline->Send(endpoint, onSuccess, onFail, {.body = EndBody(EndNow(LevelKey), LevelOffset)});
+    m_pipeline->Send(endpoint, onSuccess, onFail, {.body = EndBody(EndNow(TASK_KEY_Level), LevelOffset)});
 }
 
 void HTTPNetMgr::SendGameStartLuckPacketRequest(const Action& onSuccess, const Action& onFail) {
@@ -102,14 +100,14 @@ void HTTPNetMgr::SendGameStartLuckPacketRequest(const Action& onSuccess, const A
     };
     static constexpr Endpoint<GamePlayStartRoot, HTTPMsgReceive_GameStartLuckPacketEventArgs> endpoint{
         OfferRoute, {.slot = &NetData::MsgReceive_GameStartLuckPacket, .then = checkTask}};
-    m_pipeline->Send(endpoint, onSuccess, onFail, StartRequest(LuckyKey));
+    m_pipeline->Send(endpoint, onSuccess, onFail, StartRequest(TASK_KEY_Luck));
 }
 
 void HTTPNetMgr::SendGameEndLuckPacketRequest(const Action& onSuccess, const Action& onFail) {
     static constexpr Endpoint<GamePlayEndRoot, HTTPMsgReceive_GameEndLuckPacketEventArgs> endpoint{
         EndRoute, {.slot = &NetData::MsgReceive_GameEndLuckPacket, .then = RefreshUserInfoAfter<500>}};
     m_pipeline->Send(endpoint, onSuccess, onFail,
-                     EndRequest(NetData::Instance().LuckPacketTaskId(), EndNow(LuckyKey), LuckyOffset));
+                     EndRequest(NetData::Instance().LuckPacketTaskId(), EndNow(TASK_KEY_Luck), LuckyOffset));
 }
 
 void HTTPNetMgr::SendGameStartRandomPacketRequest(const Action& onSuccess, const Action& onFail) {
@@ -121,12 +119,12 @@ void HTTPNetMgr::SendGameStartRandomPacketRequest(const Action& onSuccess, const
     };
     static constexpr Endpoint<GamePlayStartRoot, HTTPMsgReceive_GameStartRandomPacketEventArgs> endpoint{
         OfferRoute, {.slot = &NetData::MsgReceive_GameStartRandomPacket, .then = checkTask}};
-    m_pipeline->Send(endpoint, onSuccess, onFail, StartRequest(BubbleKey));
+    m_pipeline->Send(endpoint, onSuccess, onFail, StartRequest(TASK_KEY_Random));
 }
 
 void HTTPNetMgr::SendGameEndRandomPacketRequest(const Action& onSuccess, const Action& onFail) {
-    SendGameEndRandomPacketRequest(EndNow(BubbleKey, NetData::Instance().RandomPacketTaskId()), onSuccess,
-                                   onFail);
+    SendGameEndRandomPacketRequest(EndNow(TASK_KEY_Random, NetData::Instance().RandomPacketTaskId()),
+                                   onSuccess, onFail);
 }
 
 void HTTPNetMgr::SendGameEndRandomPacketRequest(const PlayEnd& end, const Action& onSuccess,

@@ -1,5 +1,6 @@
 #include "net/endpoints/Steps.h"
 #include "net/records/RewardRecords.h"
+#include "resources/Constant.h"
 
 namespace sorrelwick {
 
@@ -24,7 +25,8 @@ void HTTPNetMgr::SendTaskDailyLoginRequest(const Action& onSuccess, const Action
 void HTTPNetMgr::SendTaskEveryDay1stAboardRequest(const Action& onSuccess, const Action& onFail) {
     static constexpr Endpoint<TaskEveryDay1stAboardRoot, HTTPMsgReceive_TaskEveryDay1stAboardEventArgs>
         endpoint{{Get, "auth/task/a_daily_reward"}, {.slot = &NetData::MsgReceive_TaskEveryDay1stAboard}};
-    m_pipeline->Send(endpoint, onSuccess, onFail, {.fields = {{"taskKey", "a_daily_reward"}}});
+    m_pipeline->Send(endpoint, onSuccess, onFail,
+                     {.fields = {{"taskKey", Constant::Net::Task_Daily_Reward}}});
 }
 
 void HTTPNetMgr::SendTaskInspire_TimesRequest(const Action& onSuccess, const Action& onFail) {

@@ -47,7 +47,7 @@ Routine SceneLoader::Loading(std::shared_ptr<SceneOperation> operation, std::str
     co_await NextFrame();
     try {
         const Template scene = ReadScene(name, source);
-        operation->m_progress = SceneOperation::ReadyProgress;
+        operation->m_isReady = true;
         do
             co_await NextFrame();
         while (!operation->allowSceneActivation);
@@ -55,7 +55,7 @@ Routine SceneLoader::Loading(std::shared_ptr<SceneOperation> operation, std::str
     } catch (const std::exception& failure) {
         operation->m_error = failure.what();
     }
-    operation->m_progress = 1;
+    operation->m_isDone = true;
 }
 
 void SceneLoader::Activate(const Template& scene, const std::string& name, LoadSceneMode mode) {

@@ -9,20 +9,20 @@ enum class LoadSceneMode { Single, Additive };
 /// A scene being loaded over frames.
 class SceneOperation {
 public:
-    /// Where the progress rests while the scene is ready but held back.
-    static constexpr float ReadyProgress = 0.9f;
-
     bool allowSceneActivation = true;
 
-    bool IsDone() const { return m_progress == 1; }
-    float Progress() const { return m_progress; }
+    bool IsDone() const { return m_isDone; }
+    /// 1 as soon as the scene is ready, also while it is held back: a loading bar waits for that to let it
+    /// go.
+    float Progress() const { return m_isReady || m_isDone ? 1.f : 0.f; }
     /// Empty unless the load has failed.
     const std::string& Error() const { return m_error; }
 
 private:
     friend class SceneLoader;
 
-    float m_progress = 0;
+    bool m_isReady = false;
+    bool m_isDone = false;
     std::string m_error;
 };
 
