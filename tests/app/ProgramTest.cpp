@@ -26,6 +26,8 @@ protected:
                         folder.Path(), command);
         std::string shell = "/bin/sh", option = "-c";
         char* arguments[] = {shell.data(), option.data(), line.data(), nullptr};
+        // A test run in the background ignores SIGINT, and a shell that inherits that cannot trap it.
+        std::signal(SIGINT, SIG_DFL);
         ASSERT_EQ(posix_spawn(&child, arguments[0], nullptr, nullptr, arguments, environ), 0);
     }
 

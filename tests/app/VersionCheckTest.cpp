@@ -1,4 +1,5 @@
 #include "app/AppFixture.h"
+#include "app/windows/StartUpWindows.h"
 #include "bundle/Zip.h"
 #include "kernel/text/Format.h"
 #include "platform/http/Http.h"
@@ -10,6 +11,7 @@
 #include "resources/bundles/Utility.h"
 #include "resources/bundles/Versions.h"
 #include "resources/download/Downloader.h"
+#include "ui/window/UIManager.h"
 
 namespace sorrelwick::test {
 namespace {
@@ -101,6 +103,15 @@ TEST_F(VersionCheck, TheSecondChoiceQuitsUnlessPlayingWithoutAnUpdateIsAllowed) 
     WaitForQuestion();
     EXPECT_EQ(player.Read("MessageBox/No"), "直接进入");
     player.AnswerMessageBox(false);
+    player.PassStartGate();
+}
+
+TEST_F(VersionCheck, AWindowThatIsInThePoolAlreadyIsOpenedAllTheSame) {
+    player.WaitFor("CompanyLogoWindow");
+    UIManager::CreateUIWindow<CheckVersionWindow>();
+    Step(4);
+    ASSERT_EQ(UIManager::CreateUIWindow<CheckVersionWindow>(), nullptr);
+    ASSERT_FALSE(player.Sees("CheckVersionWindow"));
     player.PassStartGate();
 }
 

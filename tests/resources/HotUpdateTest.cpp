@@ -133,6 +133,14 @@ TEST_F(HotUpdate, ResumesAfterACutAndStartsOverAfterAnyOtherFault) {
     }
 }
 
+TEST_F(HotUpdate, ProgressStaysAtZeroWhenAPartialFileIsGivenUp) {
+    LeaveHalfOfNews();
+    server->Queue({NotFound});
+    const auto queue = StartUpdate();
+    ASSERT_TRUE(WaitUntil([&] { return !Errors().empty(); }));
+    EXPECT_EQ(queue->Position(), 0);
+}
+
 TEST_F(HotUpdate, ARefusedConnectionIsRetriedAndKeepsWhatHasCome) {
     LeaveHalfOfNews();
     ASSERT_EQ(DownloadVersions(), "");

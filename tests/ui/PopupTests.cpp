@@ -94,6 +94,19 @@ TEST_F(Popups, AMessageRestsRisesAndFadesAndCatchesNoClick) {
     EXPECT_EQ(content.RequireComponent<CanvasGroup>().Alpha(), 1);
 }
 
+TEST_F(Popups, AMessageWithAViewLeavesWithThatAndDoesNotRise) {
+    UIManager::UICustomPath()["FloatMessage"] = UIManager::TemplatePath("ViewFloat");
+    FloatingText* message = FloatMessage::Show("甲");
+    Wait(1.9);
+    EXPECT_EQ(player.Get("ViewFloat/Content").Transform().LocalPosition().y, 0);
+    Wait(0.5);
+    EXPECT_TRUE(message->IsVisible());
+    Wait(0.8);
+    EXPECT_FALSE(message->IsVisible());
+    EXPECT_EQ(FloatMessage::Show("乙"), message);
+    EXPECT_EQ(player.ReadAll("FloatMessageRoot"), "乙\n");
+}
+
 TEST_F(Popups, EachChannelShowsItsLatestMessageAndDropsQuickRepeats) {
     EXPECT_NE(FloatMessage::Show("甲"), nullptr);
     EXPECT_EQ(FloatMessage::Show("甲"), nullptr);
