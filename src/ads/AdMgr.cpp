@@ -105,18 +105,13 @@ bool AdMgr::AdmitLoad(AdKind kind, const Action& success, const Action& fail) co
 
 void AdMgr::Load(AdKind kind, AdSlotEnum adSlot) {
     switch (kind) {
-    case AdKind::Splash: // The SDK loads it as it shows it.
-        return;
-    case AdKind::Banner:
-        return LoadBannerAd(adSlot, BannerSize::size_300_45);
-    case AdKind::Native:
-        return LoadNativeAd(adSlot);
-    case AdKind::HalfInterstitial:
-        return LoadHalfInterstitialAd(adSlot);
-    case AdKind::FullScreen:
-        return LoadFullScreenAd(adSlot);
-    case AdKind::Rewarded:
-        return LoadReward(adSlot);
+        case AdKind::Splash: // The SDK loads it as it shows it.
+            return;
+        case AdKind::Banner: return LoadBannerAd(adSlot, BannerSize::size_300_45);
+        case AdKind::Native: return LoadNativeAd(adSlot);
+        case AdKind::HalfInterstitial: return LoadHalfInterstitialAd(adSlot);
+        case AdKind::FullScreen: return LoadFullScreenAd(adSlot);
+        case AdKind::Rewarded: return LoadReward(adSlot);
     }
 }
 

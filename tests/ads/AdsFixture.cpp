@@ -29,20 +29,18 @@ Action AdsFixture::Hear(std::string word) {
 void AdsFixture::Show(AdKind kind, AdRewardRealSlotEnum purpose) {
     const AdCallbacks callbacks{Hear("show"), Hear("click"), Hear("close"), Hear("error")};
     switch (kind) {
-    case AdKind::Splash:
-        return Ads().ShowSplashAd();
-    case AdKind::Banner:
-        return Ads().ShowBannerAd(AdSlotEnum::OneBanner, false, AdMgr::BannerSize::size_300_45, callbacks);
-    case AdKind::Native:
-        return Ads().ShowNativeAd(AdSlotEnum::OneNative, callbacks);
-    case AdKind::HalfInterstitial:
-        return Ads().ShowHalfInterstitialAd(AdSlotEnum::OneHalfInterstitial, callbacks);
-    case AdKind::FullScreen:
-        return Ads().ShowFullScreenAd(AdSlotEnum::OneFullScreen, callbacks);
-    case AdKind::Rewarded:
-        return Ads().ShowReward(purpose, AdSlotEnum::OneReward,
-                                {Hear("loaded"), Hear("loadError"), Hear("show"), Hear("end"), Hear("error"),
-                                 Hear("close"), Hear("click"), Hear("reward")});
+        case AdKind::Splash: return Ads().ShowSplashAd();
+        case AdKind::Banner:
+            return Ads().ShowBannerAd(AdSlotEnum::OneBanner, false, AdMgr::BannerSize::size_300_45,
+                                      callbacks);
+        case AdKind::Native: return Ads().ShowNativeAd(AdSlotEnum::OneNative, callbacks);
+        case AdKind::HalfInterstitial:
+            return Ads().ShowHalfInterstitialAd(AdSlotEnum::OneHalfInterstitial, callbacks);
+        case AdKind::FullScreen: return Ads().ShowFullScreenAd(AdSlotEnum::OneFullScreen, callbacks);
+        case AdKind::Rewarded:
+            return Ads().ShowReward(purpose, AdSlotEnum::OneReward,
+                                    {Hear("loaded"), Hear("loadError"), Hear("show"), Hear("end"),
+                                     Hear("error"), Hear("close"), Hear("click"), Hear("reward")});
     }
 }
 

@@ -68,8 +68,8 @@ TEST_F(AdBridge, ARewardedLoadCarriesThePlayerAndIsReadyOnlyOnceCached) {
 
 TEST_F(AdBridge, TheThemeIsDarkFromEightToSix) {
     StartAds();
-    for (const auto& [hour, call] : {std::pair{19, "SetTheme(0)"}, {20, "SetTheme(1)"}, {5, "SetTheme(1)"},
-                                     {6, "SetTheme(0)"}}) {
+    for (const auto& [hour, call] :
+         {std::pair{19, "SetTheme(0)"}, {20, "SetTheme(1)"}, {5, "SetTheme(1)"}, {6, "SetTheme(0)"}}) {
         Clock().SetLocalOffsetSeconds((hour - DateTime::UtcNow().hour) * 3600);
         SdkCalls();
         GroMoreAndroidMgr::ResetInstance().InitAd_Gromore();
@@ -89,8 +89,9 @@ TEST_F(AdBridge, ACallThatCannotReachTheSdkIsLoggedAndFails) {
     Ads().RemoveNativeAd(AdSlotEnum::OneNative);
 
     EXPECT_EQ(Heard(), "noRow noLoad noShow");
-    EXPECT_THAT(console.Take(LogType::Error), ElementsAre(HasSubstr("slot 42"), HasSubstr("LoadFullscreen"),
-                                                          HasSubstr("ShowRewarded"), HasSubstr("RemoveNative")));
+    EXPECT_THAT(console.Take(LogType::Error),
+                ElementsAre(HasSubstr("slot 42"), HasSubstr("LoadFullscreen"), HasSubstr("ShowRewarded"),
+                            HasSubstr("RemoveNative")));
 }
 
 TEST_F(AdBridge, TheManualChecksWorkEveryKindAndLeaveTheFlagsAlone) {

@@ -19,14 +19,15 @@ struct AdImpression {
 
 using AdShown = ActionOf<const AdImpression&>;
 
-// Each listener stands for the SDK's interface of its name with an "I" in front, and each member for the method
-// of its name: see `AdProxyFactory`. Only a show passes its arguments on.
+// Each listener stands for the SDK's interface of its name with an "I" in front, and each member for the
+// method of its name: see `AdProxyFactory`. Only a show passes its arguments on.
 
 struct SplashAdInteractionCallback {
     AdShown onAdShow;
     Action onAdShowFail, onAdClicked, onAdSkip, onAdDismiss;
 };
-BOOST_DESCRIBE_STRUCT(SplashAdInteractionCallback, (), (onAdShow, onAdShowFail, onAdClicked, onAdSkip, onAdDismiss))
+BOOST_DESCRIBE_STRUCT(SplashAdInteractionCallback, (),
+                      (onAdShow, onAdShowFail, onAdClicked, onAdSkip, onAdDismiss))
 
 struct BannerAdLoadCallback {
     Action onAdFailedToLoad, onAdLoaded;
@@ -66,16 +67,18 @@ BOOST_DESCRIBE_STRUCT(HalfInterstitialAdLoadCallback, (), (onInterstitialLoadFai
 
 struct HalfInterstitialAdInteractionCallback {
     AdShown onInterstitialShow;
-    Action onInterstitialShowFail, onInterstitialAdClick, onInterstitialClosed, onAdOpened, onAdLeftApplication;
+    Action onInterstitialShowFail, onInterstitialAdClick, onInterstitialClosed, onAdOpened,
+        onAdLeftApplication;
 };
 BOOST_DESCRIBE_STRUCT(HalfInterstitialAdInteractionCallback, (),
-                      (onInterstitialShow, onInterstitialShowFail, onInterstitialAdClick, onInterstitialClosed,
-                       onAdOpened, onAdLeftApplication))
+                      (onInterstitialShow, onInterstitialShowFail, onInterstitialAdClick,
+                       onInterstitialClosed, onAdOpened, onAdLeftApplication))
 
 struct FullscreenAdLoadCallback {
     Action onFullVideoLoadFail, onFullVideoAdLoad, onFullVideoCached;
 };
-BOOST_DESCRIBE_STRUCT(FullscreenAdLoadCallback, (), (onFullVideoLoadFail, onFullVideoAdLoad, onFullVideoCached))
+BOOST_DESCRIBE_STRUCT(FullscreenAdLoadCallback, (),
+                      (onFullVideoLoadFail, onFullVideoAdLoad, onFullVideoCached))
 
 struct FullscreenAdInteractionCallback {
     AdShown onFullVideoAdShow;
@@ -89,7 +92,8 @@ BOOST_DESCRIBE_STRUCT(FullscreenAdInteractionCallback, (),
 struct RewardedAdLoadCallback {
     Action onRewardVideoLoadFail, onRewardVideoAdLoad, onRewardVideoCached;
 };
-BOOST_DESCRIBE_STRUCT(RewardedAdLoadCallback, (), (onRewardVideoLoadFail, onRewardVideoAdLoad, onRewardVideoCached))
+BOOST_DESCRIBE_STRUCT(RewardedAdLoadCallback, (),
+                      (onRewardVideoLoadFail, onRewardVideoAdLoad, onRewardVideoCached))
 
 struct RewardedAdInteractionCallback {
     AdShown onRewardedAdShow;
@@ -97,7 +101,7 @@ struct RewardedAdInteractionCallback {
     Action onVideoComplete, onVideoError, onSkippedVideo, onRewardVerify;
 };
 BOOST_DESCRIBE_STRUCT(RewardedAdInteractionCallback, (),
-                      (onRewardedAdShow, onRewardedAdShowFail, onRewardClick, onRewardedAdClosed, onVideoComplete,
-                       onVideoError, onSkippedVideo, onRewardVerify))
+                      (onRewardedAdShow, onRewardedAdShowFail, onRewardClick, onRewardedAdClosed,
+                       onVideoComplete, onVideoError, onSkippedVideo, onRewardVerify))
 
 } // namespace sorrelwick

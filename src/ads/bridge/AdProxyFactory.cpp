@@ -63,7 +63,8 @@ void AdProxyFactory::Forward(NativeObject& proxy, std::string_view method, const
 }
 
 void AdProxyFactory::Forward(NativeObject& proxy, std::string_view method, const AdShown& onShown) const {
-    const std::string_view logLine = method == "onFullVideoAdShow" ? "ABUFullscreenAd onFullVideoAdShow " : "";
+    const std::string_view logLine =
+        method == "onFullVideoAdShow" ? "ABUFullscreenAd onFullVideoAdShow " : "";
     proxy.Define(std::string(method), [relay = m_relay, onShown, logLine](const NativeArgs& args) {
         relay->Post([onShown, impression = ReadImpression(args)] { onShown(impression); }, logLine);
     });

@@ -91,8 +91,8 @@ void GroMoreAndroidMgr::LoadFullscreenAd_Gromore(AdSlotEnum adSlot, const Action
 void GroMoreAndroidMgr::LoadRewardAd_Gromore(AdSlotEnum adSlot, const Action& success, const Action& fail) {
     const RewardedAdLoadCallback listener{.onRewardVideoLoadFail = fail,
                                           .onRewardVideoCached = BeginLoad(AdKind::Rewarded, success)};
-    CallLoad("LoadRewardedServerJudge", adSlot, {VideoLoadMode, m_proxies.ProxyOf(listener), RewardCustomData()},
-             fail);
+    CallLoad("LoadRewardedServerJudge", adSlot,
+             {VideoLoadMode, m_proxies.ProxyOf(listener), RewardCustomData()}, fail);
 }
 
 void GroMoreAndroidMgr::ShowSplashAd_Gromore(const Action& onAdClicked, const AdShown& onAdShow) {
@@ -107,8 +107,8 @@ void GroMoreAndroidMgr::ShowBannerAd_Gromore(BannerSize bannerSizeEnum, const Ad
                                                   .onAdShowFail = listener.onAdError,
                                                   .onAdClicked = listener.onAdClick,
                                                   .onAdClosed = listener.onAdClose};
-    Spend(AdKind::Banner, "ShowBanner", {area.x, area.y, area.width, area.height, m_proxies.ProxyOf(interaction)},
-          listener.onAdError);
+    Spend(AdKind::Banner, "ShowBanner",
+          {area.x, area.y, area.width, area.height, m_proxies.ProxyOf(interaction)}, listener.onAdError);
 }
 
 void GroMoreAndroidMgr::ShowNative_Gromore(const AdListener& listener) {
@@ -125,7 +125,8 @@ void GroMoreAndroidMgr::ShowHalfInterstitalAd_Gromore(const AdListener& listener
                                                             .onInterstitialShowFail = listener.onAdError,
                                                             .onInterstitialAdClick = listener.onAdClick,
                                                             .onInterstitialClosed = listener.onAdClose};
-    Spend(AdKind::HalfInterstitial, "ShowHalfInterstitial", {m_proxies.ProxyOf(interaction)}, listener.onAdError);
+    Spend(AdKind::HalfInterstitial, "ShowHalfInterstitial", {m_proxies.ProxyOf(interaction)},
+          listener.onAdError);
 }
 
 void GroMoreAndroidMgr::ShowFullscreenAd_Gromore(const AdListener& listener) {
@@ -156,44 +157,32 @@ void GroMoreAndroidMgr::TEST_Load(AdKind kind) {
     const std::string method = MethodName("Load", kind);
     const AdArea banner = BannerArea();
     switch (kind) {
-    case AdKind::Splash:
-        return;
-    case AdKind::Banner:
-        return CallLoad(method, AdSlotEnum::OneBanner,
-                        {banner.width, banner.height, m_proxies.ProxyOf(BannerAdLoadCallback{})});
-    case AdKind::Native:
-        return LoadNative_Gromore(AdSlotEnum::OneNative, {});
-    case AdKind::HalfInterstitial:
-        return CallLoad(method, AdSlotEnum::OneHalfInterstitial,
-                        {m_proxies.ProxyOf(HalfInterstitialAdLoadCallback{})});
-    case AdKind::FullScreen:
-        return CallLoad(method, AdSlotEnum::OneFullScreen,
-                        {VideoLoadMode, m_proxies.ProxyOf(FullscreenAdLoadCallback{})});
-    case AdKind::Rewarded:
-        return CallLoad(method, AdSlotEnum::OneReward, {VideoLoadMode, m_proxies.ProxyOf(RewardedAdLoadCallback{})});
+        case AdKind::Splash: return;
+        case AdKind::Banner:
+            return CallLoad(method, AdSlotEnum::OneBanner,
+                            {banner.width, banner.height, m_proxies.ProxyOf(BannerAdLoadCallback{})});
+        case AdKind::Native: return LoadNative_Gromore(AdSlotEnum::OneNative, {});
+        case AdKind::HalfInterstitial:
+            return CallLoad(method, AdSlotEnum::OneHalfInterstitial,
+                            {m_proxies.ProxyOf(HalfInterstitialAdLoadCallback{})});
+        case AdKind::FullScreen:
+            return CallLoad(method, AdSlotEnum::OneFullScreen,
+                            {VideoLoadMode, m_proxies.ProxyOf(FullscreenAdLoadCallback{})});
+        case AdKind::Rewarded:
+            return CallLoad(method, AdSlotEnum::OneReward,
+                            {VideoLoadMode, m_proxies.ProxyOf(RewardedAdLoadCallback{})});
     }
 }
 
 void GroMoreAndroidMgr::TEST_Show(AdKind kind) {
     const bool wasReady = IsAdReady(kind);
     switch (kind) {
-    case AdKind::Splash:
-        break;
-    case AdKind::Banner:
-        ShowBannerAd_Gromore(BannerSize::size_300_45, {});
-        break;
-    case AdKind::Native:
-        ShowNative_Gromore({});
-        break;
-    case AdKind::HalfInterstitial:
-        ShowHalfInterstitalAd_Gromore({});
-        break;
-    case AdKind::FullScreen:
-        ShowFullscreenAd_Gromore({});
-        break;
-    case AdKind::Rewarded:
-        ShowRewardAd_Gromore({});
-        break;
+        case AdKind::Splash: break;
+        case AdKind::Banner: ShowBannerAd_Gromore(BannerSize::size_300_45, {}); break;
+        case AdKind::Native: ShowNative_Gromore({}); break;
+        case AdKind::HalfInterstitial: ShowHalfInterstitalAd_Gromore({}); break;
+        case AdKind::FullScreen: ShowFullscreenAd_Gromore({}); break;
+        case AdKind::Rewarded: ShowRewardAd_Gromore({}); break;
     }
     SetAdReady(kind, wasReady);
 }
@@ -221,7 +210,8 @@ void GroMoreAndroidMgr::CallLoad(std::string_view method, AdSlotEnum slot, Nativ
     Call(method, args, fail);
 }
 
-void GroMoreAndroidMgr::Spend(AdKind kind, std::string_view method, const NativeArgs& args, const Action& fail) {
+void GroMoreAndroidMgr::Spend(AdKind kind, std::string_view method, const NativeArgs& args,
+                              const Action& fail) {
     SetAdReady(kind, false);
     Call(method, args, fail);
 }

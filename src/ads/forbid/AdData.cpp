@@ -51,7 +51,8 @@ Limits LimitsOf(AdKind kind, const AdForbidRules& rules) {
 
 /// Both sides are floats, so that 4 in 50 is exactly 8 %. Clicks without a show are an infinite rate.
 std::partial_ordering CompareClickRate(AdTally tally, int percent) {
-    return static_cast<float>(tally.clicks) / static_cast<float>(tally.shows) <=> static_cast<float>(percent) / 100;
+    return static_cast<float>(tally.clicks) / static_cast<float>(tally.shows) <=>
+           static_cast<float>(percent) / 100;
 }
 
 } // namespace
@@ -79,8 +80,8 @@ void AdDataController::CountClick(AdKind kind) {
 
 void AdDataController::Add(AdKind kind, AdTally more) {
     AdData& data = Data();
-    for (UserAdStatistics* statistics :
-         {&data.TodayStatistics, &data.TotalStatistics, &data.CurrentStatistics, &data.CurrentTenShowStatistics}) {
+    for (UserAdStatistics* statistics : {&data.TodayStatistics, &data.TotalStatistics,
+                                         &data.CurrentStatistics, &data.CurrentTenShowStatistics}) {
         const AdTally tally = statistics->Of(kind);
         statistics->Set(kind, {tally.shows + more.shows, tally.clicks + more.clicks});
     }

@@ -67,10 +67,11 @@ void AdSdk::DefineLoads() {
     m_methods->Define("LoadBanner", this, [this](std::string unitId, int, int, NativeHandle listener) {
         Load(BannerFormat, {unitId}, listener);
     });
-    m_methods->Define("LoadNative", this,
-                      [this](std::string unitId, float x, float y, float width, float height, NativeHandle listener) {
-                          Load(NativeFormat, {unitId, {x, y, width, height}}, listener);
-                      });
+    m_methods->Define(
+        "LoadNative", this,
+        [this](std::string unitId, float x, float y, float width, float height, NativeHandle listener) {
+            Load(NativeFormat, {unitId, {x, y, width, height}}, listener);
+        });
     m_methods->Define("LoadHalfInterstitial", this, [this](std::string unitId, NativeHandle listener) {
         Load(HalfInterstitialFormat, {unitId}, listener);
     });
@@ -89,18 +90,20 @@ void AdSdk::DefineLoads() {
 void AdSdk::DefineShows() {
     m_methods->Define("ShowSplash", this,
                       [this](NativeHandle listener) { Show(SplashFormat, LoadedAd{"splash"}, listener); });
-    m_methods->Define("ShowBanner", this, [this](float x, float y, float width, float height, NativeHandle listener) {
-        std::optional<LoadedAd> ad = TakeLoaded(BannerFormat);
-        if (ad)
-            ad->area = {x, y, width, height};
-        Show(BannerFormat, ad, listener);
-    });
+    m_methods->Define("ShowBanner", this,
+                      [this](float x, float y, float width, float height, NativeHandle listener) {
+                          std::optional<LoadedAd> ad = TakeLoaded(BannerFormat);
+                          if (ad)
+                              ad->area = {x, y, width, height};
+                          Show(BannerFormat, ad, listener);
+                      });
     m_methods->Define("ShowNative", this, [this](NativeHandle dislikeListener, NativeHandle listener) {
         Show(NativeFormat, TakeLoaded(NativeFormat), listener, dislikeListener);
     });
     for (const AdFormat* format : {&HalfInterstitialFormat, &FullscreenFormat, &RewardedFormat})
-        m_methods->Define(Named("Show", *format), this,
-                          [this, format](NativeHandle listener) { Show(*format, TakeLoaded(*format), listener); });
+        m_methods->Define(Named("Show", *format), this, [this, format](NativeHandle listener) {
+            Show(*format, TakeLoaded(*format), listener);
+        });
 }
 
 void AdSdk::Load(const AdFormat& format, LoadedAd ad, const NativeHandle& listener) {
@@ -136,11 +139,12 @@ void AdSdk::Show(const AdFormat& format, const std::optional<LoadedAd>& ad, cons
     if (!ad || OutcomeOf(operation) == Outcome::Fail)
         return Answer(operation, listener, std::string(format.showFailed), {ErrorCode, "cannot be shown"});
 
-    SampleAd& shown = SampleAd::Show(format, {.number = m_adsShown++,
-                                              .seconds = Settings::GetFloat(SettingKey("seconds"), UsualSeconds),
-                                              .ending = EndingOf(format),
-                                              .listener = Calling(listener),
-                                              .dislikeListener = Calling(dislikeListener)});
+    SampleAd& shown =
+        SampleAd::Show(format, {.number = m_adsShown++,
+                                .seconds = Settings::GetFloat(SettingKey("seconds"), UsualSeconds),
+                                .ending = EndingOf(format),
+                                .listener = Calling(listener),
+                                .dislikeListener = Calling(dislikeListener)});
     if (format.screenKind == ScreenKind::Inline) {
         Remove(format);
         shown.Place(ad->area);
@@ -166,12 +170,9 @@ SampleAd::Ending AdSdk::EndingOf(const AdFormat& format) const {
     if (format.screenKind == ScreenKind::Inline)
         return SampleAd::Ending::ByThePlayer;
     switch (OutcomeOf(Named("show", format))) {
-    case Outcome::Succeed:
-        return SampleAd::Ending::Watched;
-    case Outcome::Cancel:
-        return SampleAd::Ending::Skipped;
-    default:
-        return SampleAd::Ending::ByThePlayer;
+        case Outcome::Succeed: return SampleAd::Ending::Watched;
+        case Outcome::Cancel: return SampleAd::Ending::Skipped;
+        default: return SampleAd::Ending::ByThePlayer;
     }
 }
 

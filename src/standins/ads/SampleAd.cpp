@@ -85,7 +85,8 @@ void SampleAd::Update() {
 void SampleAd::ShowProduct() const {
     const Product& product = Products[m_options.number % std::size(Products)];
     m_screen->Get<Image>("Img_Ground").SetColor(product.ground);
-    m_screen->Get<Image>("Img_Product").SetSprite(Resources::Load<Sprite>(Format("Standins/Ads/{0}", product.picture)));
+    m_screen->Get<Image>("Img_Product")
+        .SetSprite(Resources::Load<Sprite>(Format("Standins/Ads/{0}", product.picture)));
     m_screen->SetText("Txt_Name", product.name);
     m_screen->SetText("Txt_Slogan", product.slogan);
 }
