@@ -128,6 +128,11 @@ TEST_F(GuideOverlay, TipsReplaceEachOtherAndHandsAndEffectsComeBack) {
     EXPECT_EQ(pool.SpawnedCount(), 3);
     window.ClearEffect();
     EXPECT_EQ(pool.IdleCount(), 3);
+
+    window.CreateEffect("Renamed");
+    Wait(0.5);
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre("请先load好资源 Renamed"));
+    EXPECT_TRUE(player.Sees("GuideWindow/Glow"));
 }
 
 } // namespace

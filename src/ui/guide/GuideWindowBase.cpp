@@ -131,7 +131,7 @@ RectTransform* GuideWindowBase::CreateEffect(const std::string& effectName) {
     const auto onLoaded = [this, effectName](AssetRequest& request) {
         if (PoolLoadedTemplate(request,
                                {.strategy = &UIPoolStrategy::Instance(), .preloadCount = PreloadedEffects}))
-            SpawnEffect(effectName);
+            SpawnEffect(request.Asset<Template>()->Name()); // The pool's name, which need not be the file's.
         else
             Log::Error("CreateEffect 加载失败，查看资源是否存在，格式是否正确:{0}", effectName);
     };
