@@ -1,4 +1,4 @@
-# Sourced by ./play and ./check: installs whatever packages.txt names and the machine lacks.
+# Sourced by ./play, ./check and scripts/fuzz: installs whatever packages.txt or the caller names and the machine lacks.
 
 fail() {
     echo "sorrelwick: $*" >&2
@@ -9,7 +9,7 @@ install_missing_packages() {
     command -v dpkg-query >/dev/null || fail "this is not Debian; install the counterparts of packages.txt by hand"
 
     local package missing=() as_root=()
-    for package in $(sed 's/#.*//' packages.txt); do
+    for package in $(sed 's/#.*//' packages.txt) "$@"; do
         [[ $(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null) == installed* ]] || missing+=("$package")
     done
     ((${#missing[@]})) || return 0

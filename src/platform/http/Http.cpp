@@ -15,6 +15,11 @@ struct UserAgent {
     std::string text;
 };
 
+IHttpTransport& Transport() {
+    IHttpTransport* installed = RunState::Find<IHttpTransport>();
+    return installed ? *installed : RunState::Install<IHttpTransport>(std::make_unique<HttpWorker>());
+}
+
 /// The main thread's side of the client: the open exchanges, in the order they were sent.
 class HttpClient : public Trackable {
 public:
@@ -27,14 +32,14 @@ public:
 
     void Open(const std::shared_ptr<HttpExchange>& exchange) {
         m_open.push_back(exchange);
-        m_worker.Start(exchange);
+        m_transport.Start(exchange);
     }
 
     void Close(const std::shared_ptr<HttpExchange>& exchange) {
         exchange->isClosed = true;
         std::erase(m_open, exchange);
         if (!exchange->isFinished)
-            m_worker.Wake();
+            m_transport.Wake();
         exchange->onData = nullptr;
         exchange->onComplete = nullptr;
     }
@@ -65,7 +70,7 @@ private:
         const std::string bytes = exchange.backlog.Take();
         if (bytes.empty())
             return true;
-        m_worker.Wake();
+        m_transport.Wake();
         bool isAccepted = false;
         Guarded([&] { isAccepted = exchange.onData(bytes); });
         return isAccepted;
@@ -77,7 +82,7 @@ private:
         Guarded([&] { onComplete(response); });
     }
 
-    HttpWorker m_worker;
+    IHttpTransport& m_transport = Transport();
     std::vector<std::shared_ptr<HttpExchange>> m_open;
 };
 

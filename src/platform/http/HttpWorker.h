@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/http/CurlTransfer.h"
+#include "platform/http/HttpTransport.h"
 
 #include <list>
 #include <thread>
@@ -9,17 +10,16 @@ namespace sorrelwick {
 
 /// The thread on which all transfers run, so that no name lookup, handshake or disk write can hold up a
 /// frame.
-class HttpWorker {
+class HttpWorker final : public IHttpTransport {
 public:
     HttpWorker();
     HttpWorker(const HttpWorker&) = delete;
     HttpWorker& operator=(const HttpWorker&) = delete;
     /// Drops what is still running.
-    ~HttpWorker();
+    ~HttpWorker() override;
 
-    void Start(std::shared_ptr<HttpExchange> exchange);
-    /// Makes it look again at which exchanges were aborted, and which streams drained.
-    void Wake();
+    void Start(std::shared_ptr<HttpExchange> exchange) override;
+    void Wake() override;
 
 private:
     void Run();
