@@ -35,8 +35,13 @@ void LogDeeper::InitLogDeeper(bool dump2File, bool dumpError2Screen, bool screen
     m_screenShowStack = screenShowStack;
     m_hasFailed = false;
     m_outpath = FilePath::PersistentDataPath4Log() + (newFileEachTime ? DatedFileName() : "DeepLog");
-    if (dump2File && !newFileEachTime && Files::Exists(m_outpath))
-        Files::Remove(m_outpath);
+    try {
+        if (dump2File && !newFileEachTime && Files::Exists(m_outpath))
+            Files::Remove(m_outpath);
+    } catch (const FileError& failure) {
+        m_hasFailed = true;
+        Console::Error(failure.what());
+    }
 
     UniUpdater::Instance().Uni_Update += {this, &LogDeeper::OnUpdate};
     m_tap.emplace(ConsoleTap::Listener{this, &LogDeeper::HandleLog});

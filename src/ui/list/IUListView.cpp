@@ -87,7 +87,8 @@ void IUListView::RefreshListView() {
     Content().SetSize(GetContentSize());
     const int start = GetStartIndex();
     const int shown = GetCurrentShowItemNum();
-    for (int slot = 0; slot < shown; ++slot) {
+    // An item may shorten the list when it is given its record.
+    for (int slot = 0; slot < shown && start + slot < GetDataCount(); ++slot) {
         IUListItemView& item = GetItemGameObject(slot);
         item.Transform().SetAnchoredPosition3D(Vector3::From(GetItemAnchorPos(start + slot)));
         item.Transform().SetLocalScale(Vector3::All(1));

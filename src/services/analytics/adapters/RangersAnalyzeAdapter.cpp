@@ -1,10 +1,9 @@
 #include "services/analytics/adapters/RangersAnalyzeAdapter.h"
 
 #include "kernel/json/JsonValue.h"
+#include "kernel/text/ParseNumber.h"
 #include "services/analytics/adapters/AdapterSupport.h"
 #include "services/analytics/bridges/RangersDataAPI.h"
-
-#include <charconv>
 
 namespace sorrelwick {
 namespace {
@@ -14,9 +13,7 @@ constexpr int LevelDuration = 1;
 
 /// 0 for an id that is no 32-bit number.
 int CodeOf(std::string_view adId) {
-    int code = 0;
-    const auto [end, error] = std::from_chars(adId.data(), adId.data() + adId.size(), code);
-    return end == adId.data() + adId.size() ? code : 0;
+    return ParseNumber<int>(adId).value_or(0);
 }
 
 } // namespace
