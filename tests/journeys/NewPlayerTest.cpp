@@ -1,3 +1,5 @@
+#include "services/analytics/adapters/AdapterSupport.h"
+#include "standins/base/Journal.h"
 #include "support/game/CashJourney.h"
 
 namespace sorrelwick::test {
@@ -118,6 +120,15 @@ TEST_F(NewPlayer, TriesEveryRewardAndPlacesAFirstWithdrawalWithinTenMinutes) {
         EXPECT_EQ(account.Total(reward), 1) << reward;
     EXPECT_EQ(account.Total("a_level_reward"), 8);
     EXPECT_EQ(account.receivable, 0);
+
+    for (const standins::JournalEntry& entry : standins::Journal::Read()) {
+        if (entry.call == "TalkingDataGA.OnEvent") {
+            EXPECT_TRUE(detail::EventTableListing(entry.arguments.Items()[0].AsString())) << entry.ToString();
+        }
+    }
+    Restart();
+    EXPECT_THAT(console.Take(LogType::Error), testing::IsEmpty());
+    EXPECT_THAT(console.Take(LogType::Warning), testing::IsEmpty());
 }
 
 } // namespace sorrelwick::test

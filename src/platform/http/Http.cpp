@@ -46,10 +46,10 @@ public:
 
     int OpenCount() const { return static_cast<int>(m_open.size()); }
 
-    bool IsSettled() const {
-        return std::all_of(m_open.begin(), m_open.end(), [](const auto& exchange) {
-            return exchange->isFinished || exchange->backlog.IsFull();
-        });
+    int UnansweredCount() const {
+        return static_cast<int>(std::ranges::count_if(m_open, [](const auto& exchange) {
+            return !exchange->isFinished && !exchange->backlog.IsFull();
+        }));
     }
 
 private:
@@ -133,10 +133,15 @@ int Http::InFlight() {
     return client ? client->OpenCount() : 0;
 }
 
+int Http::Unanswered() {
+    const HttpClient* client = RunState::Find<HttpClient>();
+    return client ? client->UnansweredCount() : 0;
+}
+
 bool Http::AwaitReplies(double seconds) {
     using namespace std::chrono;
     const auto deadline = steady_clock::now() + duration<double>(seconds);
-    for (const auto* client = RunState::Find<HttpClient>(); client && !client->IsSettled();) {
+    while (Unanswered() > 0) {
         if (steady_clock::now() >= deadline)
             return false;
         std::this_thread::sleep_for(100us);

@@ -43,6 +43,8 @@ public:
 
     /// How many requests have yet to complete.
     static int InFlight();
+    /// How many of those the next frame could not get on with.
+    static int Unanswered();
     /// For a stepped clock: blocks until the next frame can complete every request in flight, or must take
     /// streamed data before they can go on. False when that many real seconds were not enough.
     static bool AwaitReplies(double seconds);

@@ -53,4 +53,11 @@ std::unique_ptr<Component> ComponentRegistry::Create(std::string_view name) {
     return entry == factories.end() ? nullptr : entry->second();
 }
 
+std::vector<std::string> ComponentRegistry::Names() {
+    std::vector<std::string> names;
+    for (const auto& [name, factory] : AllFactories())
+        names.push_back(name);
+    return names;
+}
+
 } // namespace sorrelwick

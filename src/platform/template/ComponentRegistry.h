@@ -4,6 +4,7 @@
 #include "platform/scene/Component.h"
 
 #include <string_view>
+#include <vector>
 
 namespace sorrelwick {
 
@@ -28,6 +29,7 @@ public:
     static void Add(std::string name, Factory factory);
     /// Null for an unknown name.
     static std::unique_ptr<Component> Create(std::string_view name);
+    static std::vector<std::string> Names();
 };
 
 } // namespace sorrelwick

@@ -1,6 +1,7 @@
 #include "standins/phone/SmsStandin.h"
 
 #include "kernel/json/JsonValue.h"
+#include "platform/core/Console.h"
 #include "platform/http/Http.h"
 #include "platform/input/EventSystem.h"
 #include "platform/input/Input.h"
@@ -13,6 +14,22 @@ namespace sorrelwick::standins {
 namespace {
 
 constexpr double LookInterval = 0.5;
+
+struct TextMessage {
+    std::string phone, text;
+};
+
+std::vector<TextMessage> ReadInbox(std::string_view body) {
+    std::vector<TextMessage> messages;
+    try {
+        const JsonValue inbox = JsonValue::Parse(body);
+        for (const JsonValue& message : inbox.Items())
+            messages.push_back({message["phone"].AsString(), message["text"].AsString()});
+    } catch (const JsonError&) {
+        Console::Warning("The local server's text messages cannot be read.");
+    }
+    return messages;
+}
 
 } // namespace
 
@@ -37,9 +54,8 @@ void SmsStandin::OnInbox(const HttpResponse& response) {
     LookSoon();
     if (response.status != 200 || OutcomeOf("deliver") == Outcome::Fail)
         return;
-    const JsonValue inbox = JsonValue::Parse(response.body);
-    for (const JsonValue& message : inbox.Items())
-        Show(message["phone"].AsString(), message["text"].AsString());
+    for (const TextMessage& message : ReadInbox(response.body))
+        Show(message.phone, message.text);
 }
 
 void SmsStandin::Show(std::string_view phone, std::string_view text) {

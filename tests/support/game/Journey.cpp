@@ -28,6 +28,7 @@ void Journey::StartServer() {
     m_server = std::make_unique<server::LocalServer>(server::ServerOptions{.assets = SORRELWICK_ASSETS_DIR,
                                                                            .data = m_serverFolder.Path(),
                                                                            .port = m_port,
+                                                                           .config = m_serverConfig,
                                                                            .seed = 1,
                                                                            .time = WallClockSeconds(),
                                                                            .recordRequests = true});
@@ -38,6 +39,11 @@ void Journey::WaitForFloat(std::string_view text, double seconds) {
     constexpr std::string_view Message = "FloatMessage/Content";
     player.WaitUntil(
         text, [&] { return player.Sees(Message) && player.Read(Message) == text; }, seconds);
+}
+
+void Journey::UseServerConfig(std::string json) {
+    m_server->Configure(json);
+    m_serverConfig = std::move(json);
 }
 
 bool Journey::WaitForQuit(double seconds) {

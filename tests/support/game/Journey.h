@@ -31,6 +31,9 @@ public:
     /// In between, connections are refused. The accounts survive; faults and `Configure` do not.
     void StopServer() { m_server.reset(); }
     void StartServer();
+    bool IsServerUp() const { return m_server != nullptr; }
+    /// Like `Server().Configure`, but it also holds for the later servers.
+    void UseServerConfig(std::string json);
 
     /// How many requests the server has had whose path ends so.
     int Sent(const std::string& path) { return static_cast<int>(Server().Requests(path).size()); }
@@ -59,6 +62,7 @@ private:
 
     TempFolder m_serverFolder;
     std::unique_ptr<server::LocalServer> m_server;
+    std::string m_serverConfig;
     int m_port = 0;
     std::vector<std::string> m_settings;
     std::uint32_t m_runCount = 0;
