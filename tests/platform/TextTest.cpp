@@ -3,6 +3,7 @@
 #include "CanvasFixture.h"
 
 #include <algorithm>
+#include <climits>
 
 namespace sorrelwick::test {
 namespace {
@@ -70,6 +71,8 @@ TEST_F(Texts, TruncateOverflowOrShrinkToFit) {
 
     for (const auto& [box, size] : {std::pair{Vector2{160, 100}, 32}, {{900, 900}, 60}, {{10, 10}, 12}})
         EXPECT_EQ(Label(Nine, box, {.bestFit = true, .minSize = 12, .maxSize = 60}).FittedFontSize(), size);
+    const TextStyle anySize{.bestFit = true, .minSize = INT_MIN, .maxSize = INT_MAX};
+    EXPECT_EQ(Label(Nine, {160, 100}, anySize).FittedFontSize(), 32);
 }
 
 TEST_F(Texts, PlaceCaretsAndFindThemAgain) {
@@ -96,6 +99,19 @@ TEST_F(Texts, InkTheirColoursOutlineAndShadowWhereTheyBelong) {
     EXPECT_EQ(Ink(Green), first);
     EXPECT_NEAR(Ink(Blue).left, first.left - 4, 1);
     EXPECT_EQ(Ink(White).bottom, Ink(Blue).bottom + 10);
+}
+
+TEST_F(Texts, StayReadableWithAnAbsurdOutlineOrShadow) {
+    Text& text = Label("国", {400, 200});
+    text.SetColor(Color::From(Green));
+    const PixelRect plain = Ink(Green);
+    for (const TextEffects& effects :
+         {TextEffects{.outlineColor = Color::White(), .outlineWidth = 999999},
+          TextEffects{.shadowColor = Color::White(), .shadowOffset = {0, 999999}},
+          TextEffects{.shadowColor = Color::White(), .shadowOffset = {-3e38f, 0}}}) {
+        text.SetEffects(effects);
+        EXPECT_EQ(Ink(Green), plain);
+    }
 }
 
 } // namespace

@@ -11,8 +11,26 @@ namespace {
 
 using namespace detail;
 
+/// In pixels. The sheet grows with both, so a slip in a template could otherwise take all the memory.
+constexpr float WidestOutline = 32;
+constexpr float FarthestShadow = 128;
+
 int Whole(float value) {
     return static_cast<int>(std::lround(value));
+}
+
+float OutlineWidth(const TextInk& ink) {
+    if (ink.effects.outlineColor.a <= 0)
+        return 0;
+    return std::clamp(ink.effects.outlineWidth * ink.density, 0.f, WidestOutline);
+}
+
+Vector2 ShadowOffset(const TextInk& ink) {
+    if (ink.effects.shadowColor.a <= 0)
+        return {};
+    const Vector2 offset = ink.effects.shadowOffset * ink.density;
+    return {std::clamp(offset.x, -FarthestShadow, FarthestShadow),
+            std::clamp(offset.y, -FarthestShadow, FarthestShadow)};
 }
 
 /// A picture in the making, placed relative to the start of the baseline.
@@ -82,9 +100,8 @@ LinePicture LinePicture::Draw(const TextLayout& layout, const TextLayout::Line& 
     if (!inked)
         return {};
 
-    const TextEffects& effects = ink.effects;
-    const float outline = effects.outlineColor.a > 0 ? std::max(effects.outlineWidth, 0.f) * ink.density : 0;
-    const Vector2 shadow = effects.shadowColor.a > 0 ? effects.shadowOffset * ink.density : Vector2{};
+    const float outline = OutlineWidth(ink);
+    const Vector2 shadow = ShadowOffset(ink);
     // One more pixel all round lets the edges fade out when the picture is turned or zoomed.
     const int margin =
         1 + Whole(std::ceil(outline) + std::ceil(std::max(std::abs(shadow.x), std::abs(shadow.y))));
@@ -95,9 +112,9 @@ LinePicture LinePicture::Draw(const TextLayout& layout, const TextLayout::Line& 
     forEachGlyph(
         [&](const Glyph& glyph, int penX, Color32 color) { sheet.Stamp(glyph, penX, Premultiplied(color)); });
     if (outline > 0)
-        sheet.Underlay(effects.outlineColor, outline, 0, 0);
+        sheet.Underlay(ink.effects.outlineColor, outline, 0, 0);
     if (shadow != Vector2{})
-        sheet.Underlay(effects.shadowColor, 0, Whole(shadow.x), Whole(-shadow.y));
+        sheet.Underlay(ink.effects.shadowColor, 0, Whole(shadow.x), Whole(-shadow.y));
     return {std::make_shared<Texture>(sheet.box.Width(), sheet.box.Height(), std::move(sheet.pixels)),
             {static_cast<float>(sheet.box.left), static_cast<float>(sheet.box.top)}};
 }

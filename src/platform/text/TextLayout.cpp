@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 namespace sorrelwick {
 namespace {
@@ -46,10 +47,12 @@ void TextLayout::Arrange(Vector2 box, const TextStyle& style) {
 
 int TextLayout::BestFit(Vector2 box, const TextStyle& style) {
     int fits = style.minSize;
-    for (int tooLarge = style.maxSize + 1; tooLarge - fits > 1;) {
-        const int size = (fits + tooLarge) / 2;
-        const bool isInside = Break(size, box.x, style) <= box.x + Tolerance && m_height <= box.y + Tolerance;
-        (isInside ? fits : tooLarge) = size;
+    for (int largest = style.maxSize; fits < largest;) {
+        const int size = std::midpoint(largest, fits);
+        if (Break(size, box.x, style) <= box.x + Tolerance && m_height <= box.y + Tolerance)
+            fits = size;
+        else
+            largest = size - 1;
     }
     return fits;
 }
