@@ -3,7 +3,6 @@
 #include "net/Families.h"
 #include "platform/http/HttpWorker.h"
 
-
 namespace sorrelwick::test {
 namespace {
 
@@ -40,9 +39,40 @@ void Ask(auto... arguments) {
 
 void AskEveryGetter() {
     using D = NetData;
-    Ask<&D::IsLogin, &D::OpenUid, &D::Uid, &D::NickName, &D::IpUserCount, &D::AvatarAddress, &D::InviteCode, &D::InviteLink, &D::IsBindInviteCode, &D::UserMoneyInfo_Coin, &D::CheckInInfo, &D::CouponInfo, &D::User_master_info, &D::PlayerAccountGold, &D::PlayerAccountGoldStr, &D::PlayerAccountMoney, &D::PlayerAccountCoupon, &D::PlayerAccountCouponNumInt, &D::PlayerAccountCouponNum, &D::CouponMoney, &D::CouponBalance, &D::ContiouneCheckIn, &D::TodayCheckNum, &D::TodayHasCheckIn, &D::TodayCheckNotEnough, &D::CurrentLevel, &D::GetTotalLevel, &D::GetTotalRightLevel, &D::WechatNickName, &D::WechatAccount, &D::AlipayAccount, &D::HasWithDrawTimer, &D::IsBindWechat, &D::IsBindPhone, &D::IsBindAlipay, &D::IsBindIdCard, &D::BindSuccess, &D::BindDesc, &D::BindAlipaySuccess, &D::BindAlipayDesc, &D::ProductListWX, &D::ProductListAlipay, &D::CouponProductList, &D::CouponProductListAli, &D::GetWithDrawAdTaskKey, &D::GetWithDrawAdTaskID, &D::GetWithDrawAdReward, &D::GetWithDrawAdRewardCoupon, &D::TotalLevelPocketGetNum, &D::HaveLevelPocketNum, &D::HasNextPocket, &D::GameLevelReward4in1, &D::GameStartLevelKey, &D::GameStartLevelID, &D::LevelPassPacketTaskId, &D::LevelPassPacketTaskReward, &D::GetLevelRewardGold, &D::GetLevelGoldReward, &D::GetLevelCouponReward, &D::LuckPacketTaskId, &D::HasLuckPacket, &D::LuckTaskReward, &D::GetLuckPocketReward, &D::GetLuckPocketCoupon, &D::GetKey_QiangTanGuangGao, &D::GetID_QiangTanGuangGao, &D::RandomPacketTaskId, &D::HasRandomPacket, &D::RandomPacketTaskReward, &D::RandomDoublePacketTaskId, &D::RandomDoublePacketTaskReward, &D::RandomDoubleCouponTaskReward, &D::TaskDailyLoginID, &D::TaskDailyLoginKey, &D::TaskDailyLoginItem, &D::TodayDate, &D::HasGetAllDailyPocket, &D::DayInspirePocketADID, &D::DayInspirePocketADKey, &D::DayInspirePocket, &D::DayInspireRedDegree, &D::DayInspireGoldDegree, &D::CanOpenDayInspireRed, &D::CanOpenDayInspireGold, &D::TaskDailyAboardID, &D::TaskDailyAboardKey, &D::HasGetDailyPocket, &D::DailyAboardPocket, &D::GetDailyAboardPocketMoney, &D::LuckyCritID, &D::CurrentCritDegree, &D::LuckyCritPocket, &D::LuckyCritPocket1_IsOpened, &D::LuckyCritPocket2_IsOpened, &D::LuckyCritPocket3_IsOpened, &D::AllCritHasGet, &D::Get_LotteryDraw_award_id, &D::Get_LotteryDraw_award_num, &D::Get_LotteryDraw_award_type, &D::Get_LotteryDrawInfo_IsDataNull, &D::Get_LotteryDrawInfo_FreeNum, &D::Get_LotteryDrawInfo_TotalNum, &D::Get_LotteryDrawInfo_LeftNum, &D::TodayCanReceiveCoin, &D::TodayHasgCoin, &D::GetGrandLevelData, &D::TaskListItem_DailyTask, &D::GetDailyPickItemList, &D::GetExtraItem, &D::GetExtraCash, &D::DailyPick_HaveAdTime, &D::DailyPick_Ad_Key, &D::DailyPick_Ad_ID, &D::DailyPickItemKey, &D::DailyPickItemID, &D::InviteContributionDegreesData, &D::GetTotalContributionBalance, &D::FriendList, &D::GetFriendNum, &D::GetMyInviteCode, &D::GetWithdraw_dividend_Data>();
+    Ask<&D::IsLogin, &D::OpenUid, &D::Uid, &D::NickName, &D::IpUserCount, &D::AvatarAddress, &D::InviteCode,
+        &D::InviteLink, &D::IsBindInviteCode, &D::UserMoneyInfo_Coin, &D::CheckInInfo, &D::CouponInfo,
+        &D::User_master_info, &D::PlayerAccountGold, &D::PlayerAccountGoldStr, &D::PlayerAccountMoney,
+        &D::PlayerAccountCoupon, &D::PlayerAccountCouponNumInt, &D::PlayerAccountCouponNum, &D::CouponMoney,
+        &D::CouponBalance, &D::ContiouneCheckIn, &D::TodayCheckNum, &D::TodayHasCheckIn,
+        &D::TodayCheckNotEnough, &D::CurrentLevel, &D::GetTotalLevel, &D::GetTotalRightLevel,
+        &D::WechatNickName, &D::WechatAccount, &D::AlipayAccount, &D::HasWithDrawTimer, &D::IsBindWechat,
+        &D::IsBindPhone, &D::IsBindAlipay, &D::IsBindIdCard, &D::BindSuccess, &D::BindDesc,
+        &D::BindAlipaySuccess, &D::BindAlipayDesc, &D::ProductListWX, &D::ProductListAlipay,
+        &D::CouponProductList, &D::CouponProductListAli, &D::GetWithDrawAdTaskKey, &D::GetWithDrawAdTaskID,
+        &D::GetWithDrawAdReward, &D::GetWithDrawAdRewardCoupon, &D::TotalLevelPocketGetNum,
+        &D::HaveLevelPocketNum, &D::HasNextPocket, &D::GameLevelReward4in1, &D::GameStartLevelKey,
+        &D::GameStartLevelID, &D::LevelPassPacketTaskId, &D::LevelPassPacketTaskReward,
+        &D::GetLevelRewardGold, &D::GetLevelGoldReward, &D::GetLevelCouponReward, &D::LuckPacketTaskId,
+        &D::HasLuckPacket, &D::LuckTaskReward, &D::GetLuckPocketReward, &D::GetLuckPocketCoupon,
+        &D::GetKey_QiangTanGuangGao, &D::GetID_QiangTanGuangGao, &D::RandomPacketTaskId, &D::HasRandomPacket,
+        &D::RandomPacketTaskReward, &D::RandomDoublePacketTaskId, &D::RandomDoublePacketTaskReward,
+        &D::RandomDoubleCouponTaskReward, &D::TaskDailyLoginID, &D::TaskDailyLoginKey, &D::TaskDailyLoginItem,
+        &D::TodayDate, &D::HasGetAllDailyPocket, &D::DayInspirePocketADID, &D::DayInspirePocketADKey,
+        &D::DayInspirePocket, &D::DayInspireRedDegree, &D::DayInspireGoldDegree, &D::CanOpenDayInspireRed,
+        &D::CanOpenDayInspireGold, &D::TaskDailyAboardID, &D::TaskDailyAboardKey, &D::HasGetDailyPocket,
+        &D::DailyAboardPocket, &D::GetDailyAboardPocketMoney, &D::LuckyCritID, &D::CurrentCritDegree,
+        &D::LuckyCritPocket, &D::LuckyCritPocket1_IsOpened, &D::LuckyCritPocket2_IsOpened,
+        &D::LuckyCritPocket3_IsOpened, &D::AllCritHasGet, &D::Get_LotteryDraw_award_id,
+        &D::Get_LotteryDraw_award_num, &D::Get_LotteryDraw_award_type, &D::Get_LotteryDrawInfo_IsDataNull,
+        &D::Get_LotteryDrawInfo_FreeNum, &D::Get_LotteryDrawInfo_TotalNum, &D::Get_LotteryDrawInfo_LeftNum,
+        &D::TodayCanReceiveCoin, &D::TodayHasgCoin, &D::GetGrandLevelData, &D::TaskListItem_DailyTask,
+        &D::GetDailyPickItemList, &D::GetExtraItem, &D::GetExtraCash, &D::DailyPick_HaveAdTime,
+        &D::DailyPick_Ad_Key, &D::DailyPick_Ad_ID, &D::DailyPickItemKey, &D::DailyPickItemID,
+        &D::InviteContributionDegreesData, &D::GetTotalContributionBalance, &D::FriendList, &D::GetFriendNum,
+        &D::GetMyInviteCode, &D::GetWithdraw_dividend_Data>();
     for (const int index : {-1, 0, 1, 2, 7})
-        Ask<&D::IsUnLocked, &D::IsNoNeedAds, &D::IsOpend, &D::GetDailyLoginMoney, &D::GetDayInspireMoney, &D::IsLuckyCritPocketOpened, &D::GetLuckCritPockMoney, &D::Get_LotteryDrawInfo_AwardIndex>(index);
+        Ask<&D::IsUnLocked, &D::IsNoNeedAds, &D::IsOpend, &D::GetDailyLoginMoney, &D::GetDayInspireMoney,
+            &D::IsLuckyCritPocketOpened, &D::GetLuckCritPockMoney, &D::Get_LotteryDrawInfo_AwardIndex>(index);
 }
 
 /// An input chooses a first request, a second one that may build on it, and whether the store is empty or
@@ -77,7 +107,8 @@ protected:
 
         // The server refuses some of those requests, as they name tasks that it never gave out.
         for (std::size_t sender = 1; const Family& family : AllFamilies()) {
-            const std::string success = R"({"status":1000,"desc":"","data":)" + std::string(family.data) + "}";
+            const std::string success =
+                R"({"status":1000,"desc":"","data":)" + std::string(family.data) + "}";
             seeds.push_back(FuzzInput::Of({sender, sender + 1, true}, success));
             ++sender;
         }

@@ -89,8 +89,10 @@ protected:
             seeds.push_back(FuzzInput::Of({Packed}, json));
         for (const std::string_view json : Rarities)
             seeds.push_back(FuzzInput::Of({Packed}, json));
-        seeds.push_back(FuzzInput::Of({RichText}, "再答<color=#FFC83D>3</color>题，<b>即可<i>提现</i></b>。"));
-        seeds.push_back(FuzzInput::Of({RichText}, "<size=90>Two words</size>\n<color=red>（0.30元）</color>😀"));
+        seeds.push_back(
+            FuzzInput::Of({RichText}, "再答<color=#FFC83D>3</color>题，<b>即可<i>提现</i></b>。"));
+        seeds.push_back(
+            FuzzInput::Of({RichText}, "<size=90>Two words</size>\n<color=red>（0.30元）</color>😀"));
         return seeds;
     }
 
