@@ -1,10 +1,6 @@
-#include "app/Launch.h"
-#include "platform/audio/AudioOutput.h"
-#include "platform/display/WindowDisplay.h"
+#include "DesktopGame.h"
 #include "platform/loop/Application.h"
 #include "platform/loop/Clock.h"
-#include "platform/storage/Settings.h"
-#include "standins/Standins.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -14,11 +10,7 @@ int main() {
     using namespace sorrelwick;
     try {
         Application application(std::make_unique<SystemClock>());
-        Settings::Load();
-        OpenWindowDisplay({.title = "灯谜答题 Sorrelwick"});
-        AudioOutput::OpenSpeakers();
-        standins::InstallStandins();
-        LaunchGame();
+        StartDesktopGame({.title = "灯谜答题 Sorrelwick"});
         application.Run();
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {

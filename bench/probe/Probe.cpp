@@ -1,11 +1,7 @@
 #include "probe/Probe.h"
 
-#include "app/Launch.h"
-#include "platform/audio/AudioOutput.h"
-#include "platform/display/WindowDisplay.h"
+#include "DesktopGame.h"
 #include "platform/loop/Clock.h"
-#include "platform/storage/Settings.h"
-#include "standins/Standins.h"
 
 #include <fmt/core.h>
 
@@ -35,11 +31,7 @@ double MebibytesOf(std::string_view field) {
 void StartGame() {
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
         setenv("SDL_VIDEODRIVER", "dummy", true);
-    Settings::Load();
-    OpenWindowDisplay({"Sorrelwick probe", 540, 960, Drawing::Software});
-    AudioOutput::OpenSpeakers();
-    standins::InstallStandins();
-    LaunchGame();
+    StartDesktopGame({"Sorrelwick probe", 540, 960, Drawing::Software});
 }
 
 void Report(std::string_view name, double value) {

@@ -4,8 +4,8 @@
 
 namespace sorrelwick::bench {
 
-/// Does what the game's `main` does before its first frame, in a window of 540 x 960 that is drawn in
-/// software. Without a desktop the window is one of SDL's dummy driver.
+/// Starts the game as its `main` does, in a window of 540 x 960 that is drawn in software. Without a desktop
+/// the window is one of SDL's dummy driver.
 void StartGame();
 
 /// Prints a result for the benchmark that started this process.
