@@ -1,5 +1,6 @@
 #include "kernel/FrameworkConstant.h"
 #include "kernel/FrameworkException.h"
+#include "kernel/text/Ascii.h"
 #include "support/kernel/KernelFixture.h"
 
 #include <gmock/gmock.h>
@@ -43,6 +44,25 @@ TEST(TextFormat, RefusesMalformedFormats) {
     for (const char* format : {"", "{", "}", "{0", "{}", "{1}", "{-1}", "{x}", "{0,y}", "a}b"})
         EXPECT_EQ(ErrorOf<FrameworkException>([&] { Format(format, 1); }), "Format is invalid.") << format;
     EXPECT_THROW(Format("{0:Q2}", 1), FrameworkException);
+}
+
+TEST(AsciiText, IgnoresTheCaseOfLettersOnly) {
+    EXPECT_EQ(ascii::ToLower("FPS 显示 On"), "fps 显示 on");
+    EXPECT_TRUE(ascii::EqualsIgnoringCase("ABCDEF12", "abcdef12"));
+    EXPECT_FALSE(ascii::EqualsIgnoringCase("abc", "abcd"));
+    EXPECT_FALSE(ascii::EqualsIgnoringCase("[", "{")); // one case apart only among letters
+    EXPECT_TRUE(ascii::StartsWithIgnoringCase("Add_Gold", "add"));
+    EXPECT_FALSE(ascii::StartsWithIgnoringCase("ad", "add"));
+
+    for (const auto& [text, value] :
+         std::initializer_list<std::pair<std::string_view, std::optional<bool>>>{{"true", true},
+                                                                                 {"TRUE", true},
+                                                                                 {"False", false},
+                                                                                 {"", std::nullopt},
+                                                                                 {"yes", std::nullopt},
+                                                                                 {"true ", std::nullopt},
+                                                                                 {"1", std::nullopt}})
+        EXPECT_EQ(ascii::ParseBool(text), value) << text;
 }
 
 TEST(AssetPaths, PutTheNameWhereItsFolderNeedsIt) {

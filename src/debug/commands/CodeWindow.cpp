@@ -1,13 +1,13 @@
 #include "debug/commands/CodeWindow.h"
 
 #include "debug/overlay/Markup.h"
+#include "kernel/text/Ascii.h"
 #include "platform/core/Console.h"
 #include "platform/core/Utf8.h"
 #include "platform/display/Screen.h"
 #include "platform/gui/Gui.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace sorrelwick::debugger {
 namespace {
@@ -37,11 +37,6 @@ std::string WithUnderscores(std::string_view text) {
     for (const std::string& word : SplitAtWhiteSpace(text))
         joined += '_' + word;
     return joined.substr(1);
-}
-
-bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
-    const auto lower = [](unsigned char letter) { return std::tolower(letter); };
-    return std::ranges::equal(text.substr(0, prefix.size()), prefix, {}, lower, lower);
 }
 
 const char* OrdinalSuffix(std::size_t position) {
@@ -128,7 +123,7 @@ void CodeWindow::OnWindowDraw() {
 void CodeWindow::RefreshCodeList() {
     m_matchedCodes.clear();
     for (const auto& [mark, method] : m_commands)
-        if (StartsWithIgnoringCase(mark.customCode, m_displayedCode) ||
+        if (ascii::StartsWithIgnoringCase(mark.customCode, m_displayedCode) ||
             mark.customCode.find(m_displayedCode) != std::string::npos)
             m_matchedCodes.push_back(mark);
 }

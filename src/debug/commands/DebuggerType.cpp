@@ -1,12 +1,12 @@
 #include "debug/commands/DebuggerType.h"
 
+#include "kernel/text/Ascii.h"
 #include "kernel/text/Format.h"
 #include "kernel/text/ParseNumber.h"
 #include "platform/core/Console.h"
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 
 namespace sorrelwick::debugger {
 namespace {
@@ -23,10 +23,8 @@ std::optional<DebugValue> Convert(const Number&, std::string_view text) {
 }
 
 std::optional<DebugValue> Convert(const bool&, std::string_view text) {
-    const auto spells = [text](std::string_view word) {
-        return std::ranges::equal(text, word, {}, [](unsigned char letter) { return std::tolower(letter); });
-    };
-    return spells("true") || spells("false") ? std::optional<DebugValue>(spells("true")) : std::nullopt;
+    const auto value = ascii::ParseBool(text);
+    return value ? std::optional<DebugValue>(*value) : std::nullopt;
 }
 
 std::optional<DebugValue> Convert(const std::string&, std::string_view text) {

@@ -1,5 +1,6 @@
 #include "resources/bundles/Utility.h"
 
+#include "kernel/text/Ascii.h"
 #include "resources/bundles/CRC32.h"
 
 #include <fmt/format.h>
@@ -49,9 +50,7 @@ std::string Utility::ToHash(std::string_view bytes) {
 }
 
 bool Utility::VerifyCrc32Hash(std::string_view text, std::string_view hash) {
-    return std::ranges::equal(text, hash, [](unsigned char left, unsigned char right) {
-        return std::tolower(left) == std::tolower(right);
-    });
+    return ascii::EqualsIgnoringCase(text, hash);
 }
 
 } // namespace sorrelwick::bundles

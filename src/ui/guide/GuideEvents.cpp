@@ -1,6 +1,7 @@
 #include "ui/guide/GuideEvents.h"
 
 #include "kernel/FrameworkException.h"
+#include "kernel/text/Ascii.h"
 #include "kernel/text/ParseNumber.h"
 #include "kernel/text/Split.h"
 #include "platform/core/RunState.h"
@@ -25,8 +26,8 @@ std::any NumberOf(std::string_view text) {
 }
 
 std::any BoolOf(std::string_view text) {
-    const bool isTrue = text == "true" || text == "True";
-    return isTrue || text == "false" || text == "False" ? std::any(isTrue) : std::any();
+    const auto value = ascii::ParseBool(text);
+    return value ? std::any(*value) : std::any();
 }
 
 std::any Convert(std::string_view type, std::string_view text) {

@@ -1,11 +1,10 @@
 #include "kernel/event/IEventManager.h"
 #include "kernel/log/Log.h"
+#include "kernel/text/Ascii.h"
 #include "resources/audio/IAudioManager.h"
 #include "ui/guide/GuideEvents.h"
 #include "ui/guide/GuideRun.h"
 #include "ui/window/UIManager.h"
-
-#include <cctype>
 
 namespace sorrelwick {
 
@@ -13,13 +12,6 @@ namespace {
 
 /// Above the mask, and below the tips and hands.
 constexpr int HighlightOrder = 1;
-
-std::string LowerCase(std::string_view name) {
-    std::string lower;
-    for (const unsigned char character : name)
-        lower += static_cast<char>(std::tolower(character));
-    return lower;
-}
 
 } // namespace
 
@@ -122,7 +114,7 @@ void GuideSystemBase::ClearGuideBehave(bool isClearCustomEventsAndInvokeEndFunct
 }
 
 void GuideSystemBase::PublishCondition(std::string_view name, Delegate<bool()> condition) {
-    m_members[LowerCase(name)] = std::move(condition);
+    m_members[ascii::ToLower(name)] = std::move(condition);
 }
 
 void GuideSystemBase::PublishFunction(std::string_view name, Action function) {
@@ -133,7 +125,7 @@ void GuideSystemBase::PublishFunction(std::string_view name, Action function) {
 }
 
 bool GuideSystemBase::Invoke(std::string_view memberName) {
-    const auto found = m_members.find(LowerCase(memberName));
+    const auto found = m_members.find(ascii::ToLower(memberName));
     return found == m_members.end() || found->second();
 }
 
