@@ -58,7 +58,8 @@ AdListener Untracked(const RewardCallbacks& callbacks) {
 } // namespace
 
 void AdMgr::ShowSplashAd() {
-    Log::Error("ShowSplashAd");
+    // A trace: coming back to the game is no error.
+    Log::Write(LogLevel::Info, "ShowSplashAd");
     if (!Bridge().HasInit() || !Accepts(AdKind::Splash) || IsQAMode())
         return;
     const AdTracker tracker(AdKind::Splash);

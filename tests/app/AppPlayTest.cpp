@@ -96,6 +96,8 @@ TEST_F(AppPlay, ASplashAdNeedsALossOfFocusAndSixSecondsSinceTheLast) {
         App().SetFocused(true);
         EXPECT_EQ(CallsWith("Splash") > before, resume.showsAd) << resume.secondsLater;
     }
+    // Coming back to the game is ordinary play.
+    EXPECT_THAT(console.Take(LogType::Error), ::testing::IsEmpty());
 }
 
 } // namespace
