@@ -1,6 +1,7 @@
 #include "app/AppTypes.h"
 
 #include "app/AppBoot.h"
+#include "app/AppEvents.h"
 #include "app/data/CoreData.h"
 #include "app/play/TapEffect.h"
 #include "app/windows/ReadyQuitWindow.h"
@@ -11,6 +12,7 @@
 #include "app/windows/XieyiWindow.h"
 #include "kernel/record/AppDataHelper.h"
 #include "platform/template/ComponentRegistry.h"
+#include "ui/guide/GuideEvents.h"
 
 namespace sorrelwick {
 
@@ -19,6 +21,8 @@ void RegisterAppTypes() {
                                 UserPrivacyAgreeWindow, XieyiWindow, ReadyQuitWindow, SceneLoadingWindow,
                                 UpdateGameVersionWindow>();
     AttributeManager::Instance().Add<AppDataAttribute, CoreDataController>();
+    GuideEvents::Register<ShutDownAppEventArgs, IsOpenFullModuleEventArgs,
+                          IsOpenPromotionAppsWindowEventArgs>();
 }
 
 } // namespace sorrelwick

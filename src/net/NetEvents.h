@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kernel/event/EventList.h"
+
 namespace sorrelwick {
 
 /// How a request ended.
@@ -92,5 +94,41 @@ struct HTTPMsgRecieve_UserFriendDividendEventArgs : ResponseEvent {};
 struct HTTPMsgRecieve_WithDrawADEventArgs : ResponseEvent {};
 struct HTTPMsgRecieve_WithDrawAD_AdRewardEventArgs : ResponseEvent {};
 struct HTTPMsgRecieve_YoungAgeLimitEventArgs : ResponseEvent {};
+
+/// Every event above, for the registries that name events in data.
+using NetEvents = EventList<
+    RefreshUseInfoDataEventArgs, HTTPMsgReceive_LotteryDrawAwardMoneyEventArgs,
+    HTTPMsgReceive_LotteryDrawEventArgs, HTTPMsgReceive_LotteryDrawInfoEventArgs,
+    HTTPMsgReceive_TaskSubmit_GrandLevelEventArgs, HTTPMsgReceive_TaskWithDrawBindPhoneEventArgs,
+    HTTPMsgReceive_TaskWithDrawBindPhoneTicketEventArgs, HTTPMsgReceive_AccountBindIdCardEventArgs,
+    HTTPMsgReceive_AuthUserBlackEventArgs, HTTPMsgReceive_ContributionDegreeWithdrawEventArgs,
+    HTTPMsgReceive_CouponWithdrawProductsAliEventArgs, HTTPMsgReceive_CouponWithdrawProductsEventArgs,
+    HTTPMsgReceive_DailyPickEventArgs, HTTPMsgReceive_GameEndLevelFourInOneEventArgs,
+    HTTPMsgReceive_GameEndLevelPassPacketEventArgs, HTTPMsgReceive_GameEndLuckPacketEventArgs,
+    HTTPMsgReceive_GameEndRandomPacketEventArgs, HTTPMsgReceive_GameRankEventArgs,
+    HTTPMsgReceive_GameRankUserEventArgs, HTTPMsgReceive_GameStartLevelFourInOneEventArgs,
+    HTTPMsgReceive_GameStartLuckPacketEventArgs, HTTPMsgReceive_GameStartRandomPacketEventArgs,
+    HTTPMsgReceive_GetTaskIdRandomDoubleEventArgs, HTTPMsgReceive_InviteContributionDegreesEventArgs,
+    HTTPMsgReceive_LoginVisitorEventArgs, HTTPMsgReceive_PromotionAppsListEventArgs,
+    HTTPMsgReceive_SavingBoxEventArgs, HTTPMsgReceive_SavingBoxReceiveEventArgs,
+    HTTPMsgReceive_TaskDailyEventArgs, HTTPMsgReceive_TaskDailyLoginAdRewardEventArgs,
+    HTTPMsgReceive_TaskDailyLoginEventArgs, HTTPMsgReceive_TaskDailyWithDrawAdREwardEventArgs,
+    HTTPMsgReceive_TaskEveryDay1stAboardAdRewardEventArgs, HTTPMsgReceive_TaskEveryDay1stAboardEventArgs,
+    HTTPMsgReceive_TaskGrand_Level_GetEventArgs, HTTPMsgReceive_TaskInspire_TimesEventArgs,
+    HTTPMsgReceive_TaskLevel4in1AdRewardEventArgs, HTTPMsgReceive_TaskLevelPassAdRewardEventArgs,
+    HTTPMsgReceive_TaskLuckAdRewardEventArgs, HTTPMsgReceive_TaskLuckyCritAdRewardEventArgs,
+    HTTPMsgReceive_TaskLucky_critEventArgs, HTTPMsgReceive_TaskRandomAdRewardEventArgs,
+    HTTPMsgReceive_TaskSpinWheelAdRewardEventArgs, HTTPMsgReceive_UserFriendDividendGetMoneyEventArgs,
+    HTTPMsgReceive_UserIdCardAuthenticationEventArgs, HTTPMsgReceive_UserInfoEventArgs,
+    HTTPMsgReceive_UserInviteEventArgs, HTTPMsgReceive_UserInviteFriendsEventArgs,
+    HTTPMsgReceive_UserLogoutEventArgs, HTTPMsgReceive_VersionCheckEventArgs,
+    HTTPMsgReceive_WithDrawDailyLoginSubmitEventArgs, HTTPMsgReceive_WithdrawAccountBindAlipayEventArgs,
+    HTTPMsgReceive_WithdrawAccountBindWechatEventArgs, HTTPMsgReceive_WithdrawAccountInfoEventArgs,
+    HTTPMsgReceive_WithdrawDailyTaskSubmitEventArgs, HTTPMsgReceive_WithdrawLuckyCritTaskSubmitEventArgs,
+    HTTPMsgReceive_WithdrawOrderEventArgs, HTTPMsgReceive_WithdrawOrderPreCheckEventArgs,
+    HTTPMsgReceive_WithdrawProductsAlipayEventArgs, HTTPMsgReceive_WithdrawProductsEventArgs,
+    HTTPMsgReceive_WordCheckEventArgs, HTTPMsgRecieve_DailyPickADRewardEventArgs,
+    HTTPMsgRecieve_UserFriendDividendEventArgs, HTTPMsgRecieve_WithDrawADEventArgs,
+    HTTPMsgRecieve_WithDrawAD_AdRewardEventArgs, HTTPMsgRecieve_YoungAgeLimitEventArgs>;
 
 } // namespace sorrelwick

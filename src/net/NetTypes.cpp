@@ -10,6 +10,7 @@
 #include "economy/CashMgr.h"
 #include "game/minors/YoungAgeMgr.h"
 #include "net/INetHost.h"
+#include "net/NetEvents.h"
 #include "net/records/UserRecords.h"
 #include "platform/native/AddressOpener.h"
 #include "platform/native/NativeObject.h"
@@ -19,6 +20,7 @@
 #include "services/analytics/IDataAnalyzeManager.h"
 #include "services/device/SDKTools.h"
 #include "services/web/H5Mgr.h"
+#include "ui/guide/GuideEvents.h"
 #include "ui/popup/FloatMessage.h"
 #include "ui/popup/MessageBox.h"
 #include "ui/window/UIManager.h"
@@ -109,6 +111,7 @@ class GameNetHost final : public INetHost {
 } // namespace
 
 void RegisterNetTypes() {
+    GuideEvents::Register(NetEvents{});
     RunState::Install<INetHost>(std::make_unique<GameNetHost>());
 }
 

@@ -1,7 +1,12 @@
+#include "app/AppEvents.h"
 #include "game/guide/GuideSystem.h"
+#include "game/minors/YoungAgeMgr.h"
 #include "kernel/record/FileBasedPrefs.h"
+#include "net/NetEvents.h"
+#include "resources/table/TableConfigEventArgs.h"
 #include "standins/base/Journal.h"
 #include "support/game/Journey.h"
+#include "ui/guide/GuideEvents.h"
 
 namespace sorrelwick::test {
 namespace {
@@ -34,6 +39,17 @@ TEST_F(NoviceGuide, OnceStartedItLeadsToTheFirstAnswerAndCountsItsSteps) {
     const auto reported = standins::Journal::CallsOf("rangers");
     for (const char* event : {"guide1_start", "guide2_end", "guide3_end"})
         EXPECT_THAT(reported, testing::Contains(testing::HasSubstr(event)));
+}
+
+TEST_F(NoviceGuide, ARowMayNameTheEventsThatTheGameFires) {
+    player.StartPlaying();
+    const auto expect = [](std::string_view name, int id) { EXPECT_EQ(GuideEvents::IdOf(name), id) << name; };
+    expect("OnTableConfigPreReadFinishEventArgs", EventId<OnTableConfigPreReadFinishEventArgs>());
+    expect("IsOpenFullModuleEventArgs", EventId<IsOpenFullModuleEventArgs>());
+    expect("HTTPMsgReceive_UserInfoEventArgs", EventId<HTTPMsgReceive_UserInfoEventArgs>());
+    expect("Game.RefreshUseInfoDataEventArgs]Main", EventId<RefreshUseInfoDataEventArgs>());
+    expect("FreshYoungAgeLimitEventArgs", EventId<FreshYoungAgeLimitEventArgs>());
+    EXPECT_EQ(GuideEvents::IdOf("HTTPMsgReceive_NothingEventArgs"), std::nullopt);
 }
 
 } // namespace

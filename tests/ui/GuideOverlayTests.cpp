@@ -132,7 +132,8 @@ TEST_F(GuideOverlay, TipsReplaceEachOtherAndHandsAndEffectsComeBack) {
     window.CreateEffect("Renamed");
     Wait(0.5);
     EXPECT_THAT(TakeErrors(), testing::ElementsAre("请先load好资源 Renamed"));
-    EXPECT_TRUE(player.Sees("GuideWindow/Glow"));
+    EXPECT_TRUE(player.Sees("GuideWindow/Renamed"));
+    EXPECT_NE(window.CreateEffect("Renamed"), nullptr);
 }
 
 } // namespace

@@ -103,6 +103,13 @@ TEST_F(Lists, AHundredThousandRecordsScrollThroughAHandfulOfItems) {
     ScrollBy(grid, 110 * 20'000 + 50);
     EXPECT_EQ(Items(grid).front()->Index(), 60'000);
     EXPECT_EQ(Items(grid, Search::IncludeInactive).size(), 15u);
+
+    const IUListView& sideways = Fill("Go_Sideways", 100);
+    player.Drag("Go_Sideways", {0, 300});
+    EXPECT_EQ(Items(sideways).front()->Index(), 0);
+    player.Drag("Go_Sideways", {-300, 0});
+    EXPECT_GT(Items(sideways).front()->Index(), 0);
+    EXPECT_EQ(Items(sideways, Search::IncludeInactive).size(), 12u);
 }
 
 TEST_F(Lists, AClickFindsItsRecordAtAnyScale) {

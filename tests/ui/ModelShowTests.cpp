@@ -77,6 +77,13 @@ TEST_F(ModelShows, ShowsAreStackedApartAndEndWithTheirWindow) {
     EXPECT_EQ(texture->GetPixel(5, 5).a, 5);
 }
 
+TEST_F(ModelShows, AModelIsKnownByItsFileWhateverItsRootIsCalled) {
+    ASSERT_EQ(window->SetRawImageByModelShowCamera("Raw_Model", "Slab", {}), nullptr);
+    ASSERT_TRUE(WaitUntil([] { return UIManager::UIPoolGroup().HasPool("Slab"); }));
+    const UIModelShowData& show = *window->SetRawImageByModelShowCamera("Raw_Model", "Slab", {});
+    EXPECT_EQ(Sample(*show.renderTexture), Blue);
+}
+
 TEST_F(ModelShows, MissingAndOvertakenModelsLeaveNothingBehind) {
     EXPECT_EQ(window->CreateModelShow("Nothing", {}), nullptr);
     EXPECT_THAT(TakeErrors(), ElementsAre("请先加载prefab"));

@@ -20,8 +20,9 @@ SceneObject& PoolGroup::Root() const {
 
 template <class Source>
 SpawnPool& PoolGroup::AddPool(const Source& source, const SpawnPoolOptions& options) {
-    if (HasPool(source.Name()))
-        throw std::logic_error("The pool group " + m_name + " already has a pool " + source.Name() + ".");
+    const std::string& name = options.name.empty() ? source.Name() : options.name;
+    if (HasPool(name))
+        throw std::logic_error("The pool group " + m_name + " already has a pool " + name + ".");
     const auto pool = std::make_shared<SpawnPool>(source, Root(), options);
     m_pools[pool->Name()] = pool;
     return *pool;

@@ -29,13 +29,13 @@ SpawnPool::SpawnPool(std::string name, SceneObject& groupRoot, const SpawnPoolOp
 }
 
 SpawnPool::SpawnPool(const Template& source, SceneObject& groupRoot, const SpawnPoolOptions& options)
-    : SpawnPool(source.Name(), groupRoot, options) {
+    : SpawnPool(options.name.empty() ? source.Name() : options.name, groupRoot, options) {
     m_factory = [source](SceneObject* parent) { return &source.Instantiate(parent); };
     Preload();
 }
 
 SpawnPool::SpawnPool(const SceneObject& original, SceneObject& groupRoot, const SpawnPoolOptions& options)
-    : SpawnPool(original.Name(), groupRoot, options) {
+    : SpawnPool(options.name.empty() ? original.Name() : options.name, groupRoot, options) {
     SceneObject& shelf = SceneObject::Create("Original", m_container.Get());
     shelf.SetActive(false);
     const Ref<SceneObject> kept = Template::Copy(original, &shelf);

@@ -16,6 +16,9 @@ struct SpawnPoolOptions {
     int preloadCount = 0;
     /// Names them "Coin001", "Coin002" and so on, instead of all "Coin".
     bool numberInstances = false;
+    /// The pool's, and its instances', when not the source's own: the name of the file that a template came
+    /// from, which its root need not have.
+    std::string name;
 };
 
 /// The instances of one template. Those not in use wait, inactive, in a container object named after the

@@ -6,11 +6,12 @@
 
 namespace sorrelwick {
 
-/// Gives the UI pool the template that a request has loaded, unless an earlier request has. False when the
-/// load brought no template.
-inline bool PoolLoadedTemplate(const AssetRequest& request, const SpawnPoolOptions& options = {}) {
+/// Gives the UI pool the template that a request has loaded, under the name that it was asked for by, unless
+/// an earlier request has. False when the load brought no template.
+inline bool PoolLoadedTemplate(const AssetRequest& request, std::string name, SpawnPoolOptions options = {}) {
     const auto source = request.Asset<Template>();
-    if (source && !UIManager::UIPoolGroup().HasPool(source->Name()))
+    options.name = std::move(name);
+    if (source && !UIManager::UIPoolGroup().HasPool(options.name))
         UIManager::UIPoolGroup().CreatePool(*source, options);
     return source != nullptr;
 }

@@ -18,11 +18,6 @@ void Despawn(SceneObject& item, bool isActive) {
     item.SetActive(isActive);
 }
 
-void PoolItemTemplate(AssetRequest& request) {
-    if (!PoolLoadedTemplate(request))
-        Log::Error("CreateItem error dont find :{0}", request.Url());
-}
-
 } // namespace
 
 UIBase* UIBase::CreateItem(std::string_view itemName, SceneObject& parent, bool isActive) {
@@ -49,7 +44,11 @@ UIBase* UIBase::CreateItem(std::string_view itemName, std::string_view parentNam
     if (UIPoolGroup().HasPool(itemName))
         return CreateItem(itemName, parentName, true);
     const std::string path = FrameworkConstant::AssetPath::GetUIItemPrefab(itemName);
-    Assets::LoadAssetAsync<Template>(path)->completed += &PoolItemTemplate;
+    Assets::LoadAssetAsync<Template>(path)->completed +=
+        [name = std::string(itemName)](AssetRequest& request) {
+            if (!PoolLoadedTemplate(request, name))
+                Log::Error("CreateItem error dont find :{0}", request.Url());
+        };
     return nullptr;
 }
 

@@ -5,6 +5,11 @@
 #include "kernel/text/ParseNumber.h"
 #include "kernel/text/Split.h"
 #include "platform/core/RunState.h"
+#include "resources/audio/IAudioManager.h"
+#include "resources/language/ILanguageManager.h"
+#include "resources/scene/SceneEventArgs.h"
+#include "resources/startup/StartBootResSystemEventArgs.h"
+#include "resources/table/TableConfigEventArgs.h"
 #include "ui/guide/GuideEventArgs.h"
 
 #include <algorithm>
@@ -76,9 +81,14 @@ std::vector<GuideEvents::Class>& GuideEvents::Classes() {
     using Registry = std::vector<Class>;
     if (!RunState::Find<Registry>()) {
         RunState::Get<Registry>();
-        Register<GuideStepStartEventArgs>();
-        Register<ShowGuideHandEventArgs>();
-        Register<HideGuideHandEventArgs>();
+        Register<GuideStepStartEventArgs, ShowGuideHandEventArgs, HideGuideHandEventArgs>();
+        Register<OnTableConfigInitLoadFinishedEventArgs, OnTableConfigPreReadFinishEventArgs,
+                 OnTableConfigDelayReadFinishEventArgs, OnTableConfigLanguageConfigReadFinishEventArgs,
+                 OnTableConfigLanguageRelatedConfigsReadFinishEventArgs>();
+        Register<LoadSceneSuccessEventArgs, LoadSceneFailureEventArgs, LoadSceneUpdateEventArgs,
+                 LoadSceneDependencyAssetEventArgs, UnloadSceneSuccessEventArgs,
+                 UnloadSceneFailureEventArgs>();
+        Register<StartBootResSystemEventArgs, OnAudioClipStepFinishEventArgs, OnLanguageChangeEventArgs>();
     }
     return RunState::Get<Registry>();
 }

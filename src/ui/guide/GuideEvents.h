@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kernel/event/AppEventArgs.h"
+#include "kernel/event/EventList.h"
 #include "platform/core/TypeName.h"
 
 #include <any>
@@ -9,17 +10,19 @@
 
 namespace sorrelwick {
 
-/// The event classes that the guide table may name. The guide's own are always known.
+/// The event classes that the guide table may name. The framework's own are always known; each upper layer
+/// registers those that it fires once in every run.
 ///
 /// A row that sends "CoinsWonEventArgs,Int32,30" has the event's member function `Fill` called with those
 /// values. The types are Boolean, Int32, Int64, Single, Double and String. A name may be qualified, as in
 /// "Game.CoinsWonEventArgs]Main"; only the class's own name counts.
 class GuideEvents {
 public:
-    template <EventType Event>
-    static void Register() {
-        Add({TypeName<Event>(), EventId<Event>(), &Make<Event>,
-             [](const AppEventArgs& e) { return std::any(e.As<Event>()); }});
+    template <EventType... Events>
+    static void Register(EventList<Events...> = {}) {
+        (Add({TypeName<Events>(), EventId<Events>(), &Make<Events>,
+              [](const AppEventArgs& e) { return std::any(e.As<Events>()); }}),
+         ...);
     }
 
     static std::optional<int> IdOf(std::string_view className);

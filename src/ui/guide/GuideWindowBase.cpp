@@ -129,9 +129,9 @@ RectTransform* GuideWindowBase::CreateEffect(const std::string& effectName) {
 
     Log::Error("请先load好资源 {0}", effectName);
     const auto onLoaded = [this, effectName](AssetRequest& request) {
-        if (PoolLoadedTemplate(request,
+        if (PoolLoadedTemplate(request, effectName,
                                {.strategy = &UIPoolStrategy::Instance(), .preloadCount = PreloadedEffects}))
-            SpawnEffect(request.Asset<Template>()->Name()); // The pool's name, which need not be the file's.
+            SpawnEffect(effectName);
         else
             Log::Error("CreateEffect 加载失败，查看资源是否存在，格式是否正确:{0}", effectName);
     };

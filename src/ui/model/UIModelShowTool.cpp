@@ -117,12 +117,13 @@ void UIModelShowTool::AddDrag(SceneObject& uiObject, SceneObject& model) {
 
 void UIModelShowTool::LoadModel(std::string_view modelName, Action onPooled) {
     const std::string path = FrameworkConstant::AssetPath::GetUIModelShow(modelName);
-    Assets::LoadAssetAsync<Template>(path)->completed += [onPooled](AssetRequest& request) {
-        if (PoolLoadedTemplate(request))
-            onPooled();
-        else
-            Log::Error("The model {0} can not be loaded: {1}", request.Url(), request.Error());
-    };
+    Assets::LoadAssetAsync<Template>(path)->completed +=
+        [onPooled, name = std::string(modelName)](AssetRequest& request) {
+            if (PoolLoadedTemplate(request, name))
+                onPooled();
+            else
+                Log::Error("The model {0} can not be loaded: {1}", request.Url(), request.Error());
+        };
 }
 
 PoolGroup& UIModelShowTool::UIPoolGroup() {

@@ -91,7 +91,8 @@ public:
     }
     /// Null at the limit.
     static UIWindowBase* CreateUIWindowFromPool(const std::string& uiName);
-    static void InitUIPool(const Template& source);
+    /// Pools the window's template under the window's name.
+    static void InitUIPool(const Template& source, const std::string& uiName);
 
     /// Throws if the window is not open. `callback` runs when it has been hidden.
     static void CloseUIWindow(UIWindowBase& ui, bool isPlayAnim = true, const UIParams& objs = {},

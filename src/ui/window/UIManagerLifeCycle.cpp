@@ -142,13 +142,13 @@ void UIManager::OnTemplateLoaded(const std::string& uiName, const Request& reque
     }
     if (!Templates().requests.emplace(uiName, request).second)
         request->Release();
-    InitUIPool(*source);
+    InitUIPool(*source, uiName);
     CreateUIWindowFromPool(uiName);
 }
 
-void UIManager::InitUIPool(const Template& source) {
-    if (!UIPoolGroup().HasPool(source.Name()))
-        UIPoolGroup().CreatePool(source, {.strategy = &UIPoolStrategy::Instance()});
+void UIManager::InitUIPool(const Template& source, const std::string& uiName) {
+    if (!UIPoolGroup().HasPool(uiName))
+        UIPoolGroup().CreatePool(source, {.strategy = &UIPoolStrategy::Instance(), .name = uiName});
 }
 
 UIWindowBase* UIManager::CreateUIWindowFromPool(const std::string& uiName) {
