@@ -95,9 +95,9 @@ TEST_F(Analytics, EveryOperationReachesEachBackEndInItsOwnForm) {
     };
     // clang-format off
     const Case cases[] = {
-        {[] { Analyze().CustomEventCount("game_click_share"); },
-         {R"(rangers track("game_click_share"))",
-          R"(talkingdata TalkingDataGA.OnEvent("game_click_share",{}))"}},
+        {[] { Analyze().CustomEventCount("not_in_the_table"); },
+         {R"(rangers track("not_in_the_table"))",
+          R"(talkingdata TalkingDataGA.OnEvent("not_in_the_table",{}))"}},
         {[] { Analyze().CustomEventCount("f_app_start", "x"); },
          {R"(umeng Analytics.Event("f_app_start","x"))",
           R"(sensors track("f_app_start",{"content_id":1005,"module":1,"args":"{\"label\":\"x\"}"}))",

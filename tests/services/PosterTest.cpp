@@ -140,7 +140,11 @@ TEST_F(Poster, TheWholeScreenGoesToTheShareSheetAndBackThroughThePicker) {
     native.PickImage(512);
     native.PickImageOrVideo();
     Wait(4.9);
-    EXPECT_EQ(player.Get<Image>("PickedImage/Image").GetSprite()->rect.Size(), Vector2(1080, 1920));
+    const auto& picked = player.Get<Image>("PickedImage/Image");
+    EXPECT_EQ(picked.GetSprite()->rect.Size(), Vector2(288, 512));
+    // A card one unit wide, 2.5 units before a 60-degree eye, on a screen 1920 high.
+    EXPECT_NEAR(picked.Transform().Size().x, 665.1f, 0.1f);
+    EXPECT_NEAR(picked.Transform().Size().y, 665.1f * 512 / 288, 0.2f);
     EXPECT_THAT(console.Take(LogType::Log), Contains("Picked image"));
     player.WaitUntilGone("PickedImage", 0.5);
 }

@@ -39,9 +39,8 @@ TEST_F(ServicesJourney, TheTableListsEveryEventButTheShareAndTheJournalHoldsNoTo
     Wait(15);
 
     Calls events = EventsOf("talkingdata", "TalkingDataGA.OnEvent");
-    EXPECT_THAT(events,
-                ::testing::IsSupersetOf({"bind_wechat_success", "game_click_othergame", "f_app_start"}));
-    EXPECT_EQ(std::erase(events, "game_click_share"), 1u);
+    EXPECT_THAT(events, ::testing::IsSupersetOf({"bind_wechat_success", "game_click_othergame",
+                                                 "game_click_share", "f_app_start"}));
     EXPECT_EQ(EventsOf("umeng", "Analytics.Event"), events);
     EXPECT_EQ(EventsOf("sensors", "track"), events);
 

@@ -147,6 +147,36 @@ TEST_F(WebPages, TheRankFrameTakesItsPageAlongAndIgnoresASecondClose) {
     EXPECT_FALSE(View()->IsShown());
 }
 
+TEST_F(WebPages, AFrameFollowsTheScreenAndAPageWithoutOneClosesItself) {
+    OffscreenDisplay& display = OffscreenDisplay::Install();
+    WaitAtConsent();
+    Pages().OpenRankTime();
+    Wait(0.5);
+    EXPECT_EQ(View()->Frame(), Rect(90, 417, 900, 1435));
+    display.Resize(540, 1170);
+    Step();
+    EXPECT_EQ(View()->Frame(), Rect(90, 627, 900, 1435));
+    player.PressBack();
+    player.WaitUntilGone("WebBroserWindow");
+
+    // A frame given as it stands keeps it.
+    Pages().OpenUrlInternal(Server().Address() + "/quorrelmint/kefu.html", {0, 0, 1080, 900});
+    display.Resize(540, 960);
+    Step();
+    EXPECT_EQ(View()->Frame(), Rect(0, 0, 1080, 900));
+
+    for (const Action& open : {Action{[] { Pages().OpenKefu(); }}, Action{[] { Pages().OpenZhuxiao(); }},
+                               Action{[] { Pages().OpenTixian(); }}}) {
+        open();
+        Wait(0.5);
+        SCOPED_TRACE(View()->Address());
+        player.Scroll("WebView/Frame", -100);
+        Wait(1);
+        TapLink("sorrelwick://close");
+        EXPECT_FALSE(View()) << "closing itself";
+    }
+}
+
 TEST_F(WebPages, LinksLeadOnAndTheBackKeyLeadsBackAndThenOut) {
     WaitAtConsent();
     Server().Inject({.path = "kefu.html",

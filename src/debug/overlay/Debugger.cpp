@@ -18,8 +18,8 @@ using namespace debugger;
 
 namespace {
 
-/// A constant, since the screen has the same width on every display.
-constexpr float UiAdaptiveScale = Screen::Width() / 960.f;
+/// The screen's width in the overlay's units at scale 1.
+constexpr float ReferenceWidth = 960;
 constexpr float FallbackScale = 0.1f;
 constexpr int IconFontSize = 10;
 constexpr float TabHeight = 30;
@@ -54,6 +54,7 @@ void Debugger::Awake() {
     LoadIfMissing(m_settings.infoImage, "Debugger/img_iconInfo");
     LoadIfMissing(m_settings.warningImage, "Debugger/img_iconWarning");
     LoadIfMissing(m_settings.errorImage, "Debugger/img_iconError");
+    FitToScreen();
     ShowMask(false);
 }
 
@@ -69,12 +70,19 @@ void Debugger::Start() {
 
 void Debugger::Update() {
     m_fps.Update(FrameTime::UnscaledDelta());
+    if (Screen::Size() != m_resolution)
+        FitToScreen();
+}
+
+void Debugger::FitToScreen() {
+    m_resolution = Screen::Size();
+    m_uiAdaptiveScale = m_resolution.x / ReferenceWidth;
 }
 
 void Debugger::OnGUI() {
     Gui& gui = Gui::Current();
     GuiWindow window{
-        .dragArea = DefaultDragRect, .scale = m_windowScale * UiAdaptiveScale, .skin = m_settings.skin};
+        .dragArea = DefaultDragRect, .scale = m_windowScale * m_uiAdaptiveScale, .skin = m_settings.skin};
     ShowMask(m_showFullWindow);
     if (m_showFullWindow) {
         window.rect = m_windowRect;

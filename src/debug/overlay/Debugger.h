@@ -51,6 +51,9 @@ public:
     void SetWindowRect(const Rect& rect) { m_windowRect = rect; }
     float WindowScale() const { return m_windowScale; }
     void SetWindowScale(float scale) { m_windowScale = scale; }
+    /// Screen pixels to the overlay's unit at scale 1: 1 until the overlay wakes, then the screen's width
+    /// over 960, followed from frame to frame.
+    float UiAdaptiveScale() const { return m_uiAdaptiveScale; }
 
     /// The commands. An override lists its own, then inherits its base's.
     virtual debugger::DebuggerType GetDebuggerType();
@@ -68,6 +71,7 @@ private:
     void DrawIcon();
     void DrawDebuggerWindowGroup(debugger::WindowGroup& group);
     void ShowMask(bool isShown) const;
+    void FitToScreen();
 
     DebuggerSettings m_settings;
     debugger::DebuggerManager m_debuggerManager;
@@ -78,6 +82,9 @@ private:
     Rect m_iconRect = DefaultIconRect;
     Rect m_windowRect = DefaultWindowRect;
     float m_windowScale;
+    float m_uiAdaptiveScale = 1;
+    /// The screen's size when the scale was last fitted to it.
+    Vector2 m_resolution;
 };
 
 } // namespace sorrelwick

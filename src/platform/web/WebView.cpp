@@ -151,6 +151,8 @@ void WebView::OnTap(Vector2 screenPoint) {
     const std::string address = link->address;
     if (Url::IsWeb(address))
         Load(address);
+    else if (address == CloseAddress)
+        RequestClose();
     else if (Url::Scheme(address) == MessageScheme)
         messageReceived(*this, address);
 }
@@ -162,10 +164,14 @@ bool WebView::OnBackKey() {
         GoBack();
         return true;
     }
+    RequestClose();
+    return false;
+}
+
+void WebView::RequestClose() {
     const Ref<WebView> self = this;
     if (shouldClose() && self)
         Hide();
-    return false;
 }
 
 } // namespace sorrelwick

@@ -12,11 +12,13 @@ namespace sorrelwick {
 /// without bouncing, zoom or scroll bars. It starts hidden, on an object that lies in no canvas.
 ///
 /// The back key goes to the page before. From the first page it asks `shouldClose`, and then goes on to the
-/// game, so that a window around the view closes with it.
+/// game, so that a window around the view closes with it. A page asks the same with a link to `CloseAddress`.
 class WebView final : public Component {
 public:
     /// A link with this scheme leads nowhere: it is a message from the page.
     static constexpr std::string_view MessageScheme = "sorrelwick";
+    /// The one message that the view answers itself.
+    static constexpr std::string_view CloseAddress = "sorrelwick://close";
 
     /// In screen pixels from the top left.
     const Rect& Frame() const { return m_frame; }
@@ -61,6 +63,7 @@ private:
     void Paint(DrawList& list);
     void OnTap(Vector2 screenPoint);
     bool OnBackKey();
+    void RequestClose();
 
     Rect m_frame;
     std::vector<std::string> m_history;

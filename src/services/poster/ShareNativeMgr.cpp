@@ -12,6 +12,8 @@
 #include "platform/widgets/Image.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
 namespace sorrelwick {
 namespace {
@@ -72,9 +74,33 @@ void Pick(std::string_view types, std::string_view title, std::string logPrefix,
     LogPermission(Gallery()->Call("Pick", types, title, Listener<std::string>(onResult)));
 }
 
+/// The picture at most `maxSize` texels on its longer side, as a gallery's loader hands it over.
+std::shared_ptr<Texture> LoadPicked(const std::string& path, int maxSize) {
+    auto picture = Files::Exists(path) ? Texture::Decode(Files::Read(path)) : nullptr;
+    const int longer = picture ? std::max(picture->Width(), picture->Height()) : 0;
+    if (maxSize <= 0 || longer <= maxSize)
+        return picture;
+    const double shrink = static_cast<double>(maxSize) / longer;
+    const auto side = [shrink](int length) {
+        return std::max(1, static_cast<int>(std::lround(length * shrink)));
+    };
+    const auto fitted = picture->Fitted({picture->Bounds(), side(picture->Width()), side(picture->Height())});
+    return std::make_shared<Texture>(fitted->Width(), fitted->Height(),
+                                     std::vector<Pixel>(fitted->Pixels().begin(), fitted->Pixels().end()));
+}
+
+/// The picture lies on a card one unit wide, 2.5 units before the eye of a camera that sees 60 degrees
+/// from bottom to top, and as tall as the picture's shape makes it.
+Vector2 PickedImageSize(const Texture& picture) {
+    constexpr double Distance = 2.5;
+    constexpr double HalfFieldOfView = std::numbers::pi / 6;
+    const auto width = static_cast<float>(Screen::Height() / (2 * Distance * std::tan(HalfFieldOfView)));
+    return {width, width * static_cast<float>(picture.Height()) / static_cast<float>(picture.Width())};
+}
+
 void ShowPickedImage(const std::string& path, int maxSize) {
-    const auto sprite = Files::Exists(path) ? Sprite::Create(Texture::Decode(Files::Read(path))) : nullptr;
-    if (!sprite) {
+    const auto picture = LoadPicked(path, maxSize);
+    if (!picture) {
         Console::Log("Couldn't load texture from " + path);
         return;
     }
@@ -82,10 +108,8 @@ void ShowPickedImage(const std::string& path, int maxSize) {
     SceneObject& canvas = SceneObject::Create("PickedImage");
     canvas.AddComponent<Canvas>();
     auto& image = SceneObject::Create("Image", &canvas).AddComponent<Image>();
-    image.SetSprite(sprite);
-    image.SetPreserveAspect(true);
-    const auto side = static_cast<float>(maxSize > 0 ? std::min(maxSize, Screen::Width()) : Screen::Width());
-    image.Transform().SetSizeDelta({side, side});
+    image.SetSprite(Sprite::Create(picture));
+    image.Transform().SetSizeDelta(PickedImageSize(*picture));
     Application::PostDelayed(PickedImageSeconds, {&canvas, &SceneObject::Destroy});
 }
 

@@ -35,8 +35,9 @@ public:
     /// `saveDone` hears whether the picture is in the gallery.
     void SaveCurrentScreenshot(const ScreenshotArea& area, Action screenDone, ActionOf<bool> saveDone);
 
-    /// These let the player pick from the gallery. A picture is shown for five seconds, at most `maxSize`
-    /// pixels wide and high; a video is played; of the mixed picker's answer only the kind is logged.
+    /// These let the player pick from the gallery. A picture is loaded at most `maxSize` texels on its longer
+    /// side and shown for five seconds, in its own shape; a video is played; of the mixed picker's answer
+    /// only the kind is logged.
     void PickImage(int maxSize);
     void PickVideo();
     void PickImageOrVideo();

@@ -39,9 +39,27 @@ std::string PersonalPage(std::string_view path) {
                              Url::Encode(HTTPNetMgr::AppKey()), AppConfig::Instance().VersionCode()));
 }
 
-Rect BelowTitleBar() {
+Rect BelowTitleBar(Vector2 screen) {
     constexpr float TitleBarHeight = 225;
-    return Rect::FromCorners({0, TitleBarHeight}, Screen::Size());
+    return Rect::FromCorners({0, TitleBarHeight}, screen);
+}
+
+/// The ranking's picture is 966 by 1541.
+Rect RankTimeFrame(Vector2 screen) {
+    const float width = screen.x - 180;
+    const int height = static_cast<int>(width / 966 * 1541);
+    const int top = 175 + (static_cast<int>(screen.y) - height) / 2;
+    return {90, static_cast<float>(top), width, static_cast<float>(height)};
+}
+
+Rect RecordsFrame(Vector2 screen) {
+    constexpr Vector2 Size{850, 1080};
+    const Vector2 corner = (screen - Size) / 2 - Vector2{0, 150};
+    return Rect::FromCorners(corner, corner + Size);
+}
+
+Rect RankFrame(Vector2 screen) {
+    return Rect::FromCorners({67, 330}, screen - Vector2{67, 200});
 }
 
 } // namespace
@@ -64,33 +82,28 @@ void H5Mgr::OpenYunzhanghu() {
 
 void H5Mgr::OpenAgreement(std::string_view title, std::string_view path) {
     UIManager::OpenUIWindow<XieyiWindow>({title});
-    OpenUrlInternal(PublicPage(path), BelowTitleBar());
+    OpenUrlInternal(PublicPage(path), &BelowTitleBar);
 }
 
 void H5Mgr::OpenKefu() {
-    OpenUrlInternal(PublicPage(KefuUrl), BelowTitleBar());
+    OpenUrlInternal(PublicPage(KefuUrl), &BelowTitleBar);
 }
 
 void H5Mgr::OpenZhuxiao() {
-    OpenUrlInternal(PublicPage(Zhuxiao), BelowTitleBar());
+    OpenUrlInternal(PublicPage(Zhuxiao), &BelowTitleBar);
 }
 
 void H5Mgr::OpenRankTime() {
     UIManager::OpenUIWindow<WebBroserWindow>({""});
-    constexpr float Width = Screen::Width() - 180;
-    constexpr int Height = static_cast<int>(Width / 966 * 1541);
-    const int top = 175 + (Screen::Height() - Height) / 2;
-    OpenUrlInternal(PersonalPage(RankTimeUrl), {90, static_cast<float>(top), Width, Height});
+    OpenUrlInternal(PersonalPage(RankTimeUrl), &RankTimeFrame);
 }
 
 void H5Mgr::OpenTixian() {
-    constexpr Vector2 Size{850, 1080};
-    const Vector2 corner = (Screen::Size() - Size) / 2 - Vector2{0, 150};
-    OpenUrlInternal(PersonalPage(Tixian), Rect::FromCorners(corner, corner + Size));
+    OpenUrlInternal(PersonalPage(Tixian), &RecordsFrame);
 }
 
 void H5Mgr::OnRankWindowOpened(UIWindowBase&, const UIParams&) {
-    OpenUrlInternal(PersonalPage(RankUrl), Rect::FromCorners({67, 330}, Screen::Size() - Vector2{67, 200}));
+    OpenUrlInternal(PersonalPage(RankUrl), &RankFrame);
     m_webView->messageReceived += {this, &H5Mgr::RankScheme};
 }
 
@@ -104,8 +117,22 @@ void H5Mgr::RankScheme(WebView&, const std::string& message) {
             AppBoot::Timer().Post2Scale({window, method}, 0.1f);
 }
 
+void H5Mgr::OpenUrlInternal(std::string_view fullUrlAddress, FrameLayout layout) {
+    OpenUrlInternal(fullUrlAddress, layout(Screen::Size()));
+    m_layout = layout;
+}
+
+void H5Mgr::Update() {
+    if (!m_webView || !m_layout || Screen::Size() == m_screen)
+        return;
+    m_screen = Screen::Size();
+    m_webView->SetFrame(m_layout(m_screen));
+}
+
 void H5Mgr::OpenUrlInternal(std::string_view fullUrlAddress, Rect frame) {
     DestroyUrlInternal();
+    m_layout = nullptr;
+    m_screen = Screen::Size();
     m_webView = Object().AddComponent<WebView>();
     m_webView->loadingText = "加载中...";
     m_webView->isBackKeyEnabled = true;

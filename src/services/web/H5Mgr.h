@@ -27,8 +27,13 @@ public:
     void OpenRank() {}
     void OnRankWindowOpened(UIWindowBase& window, const UIParams& parameters);
 
-    /// Replaces the web view. The frame is in screen pixels from the top left.
+    /// Where a page lies on a screen of that size, in its pixels from the top left.
+    using FrameLayout = Rect (*)(Vector2 screen);
+
+    /// Replaces the web view. The frame is in screen pixels from the top left, and stays where it is.
     void OpenUrlInternal(std::string_view fullUrlAddress, Rect frame);
+    /// The same with a frame that is laid out again whenever the screen changes its size.
+    void OpenUrlInternal(std::string_view fullUrlAddress, FrameLayout layout);
     /// Only hides the web view; its page stays loaded.
     void CloseUrlInternal();
     void DestroyUrlInternal();
@@ -43,9 +48,13 @@ public:
     void RankScheme(WebView& webView, const std::string& message);
 
 private:
+    void Update() override;
     void OpenAgreement(std::string_view title, std::string_view path);
 
     Ref<WebView> m_webView;
+    FrameLayout m_layout = nullptr;
+    /// For which the frame was laid out.
+    Vector2 m_screen;
 };
 
 } // namespace sorrelwick
