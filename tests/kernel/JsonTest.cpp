@@ -97,6 +97,9 @@ TEST(Json, WhateverIsWrittenCanBeReadAgain) {
     EXPECT_EQ(numbers, R"([3,12.5,100000,1e-09,3.4028235e+38,"-Infinity","NaN"])");
     EXPECT_EQ(JsonHelper::ToJson(JsonHelper::FromJson<std::vector<float>>(numbers)), numbers);
     EXPECT_EQ(JsonValue::Parse(JsonValue("a\xFF\0"s).ToString()).AsString(), "a\uFFFD\0"s);
+    // Objects of every size side by side and inside each other.
+    const std::string shapes = R"([{"a":1,"b":{"c":[{},{"d":2,"e":3}]},"f":4},{},{"g":{"h":[5,{"i":6}]}}])";
+    EXPECT_EQ(JsonValue::Parse(shapes).ToString(), shapes);
 }
 
 TEST(Json, AnObjectKeepsTheOrderItWasBuiltIn) {

@@ -207,6 +207,8 @@ TEST(UrlText, EncodesEverythingThatCouldChangeAnAddress) {
     EXPECT_EQ(Url::Encode("a-._~ /?#&+%答\0"s), "a-._~%20%2F%3F%23%26%2B%25%E7%AD%94%00");
     EXPECT_EQ(Url::Decode("%E7%AD%94%00+"), "答\0+"s);
     EXPECT_EQ(Url::Encode(std::string_view("not empty", 0)), "");
+    EXPECT_EQ(Url::Encode("AZaz09-._~"), "AZaz09-._~");
+    EXPECT_EQ(Url::Encode("@[`{/:!"), "%40%5B%60%7B%2F%3A%21");
 }
 
 using Connectivity = RunFixture;

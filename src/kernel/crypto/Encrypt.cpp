@@ -149,9 +149,12 @@ std::string FailingWith(const char* failure, Operation operation) {
 } // namespace
 
 std::string Encrypt::Md532(std::string_view value, std::optional<std::string_view> salt) {
+    // Every request is signed with it: fetched once, it spares the provider's look-up at each call.
+    static const EVP_MD* const md5 = EVP_MD_fetch(nullptr, "MD5", nullptr);
+    const EVP_MD* algorithm = md5 ? md5 : EVP_md5();
     if (!salt)
-        return Hash(EVP_md5(), value);
-    return Hash(EVP_md5(), std::string(value).append("『").append(*salt).append("』"));
+        return Hash(algorithm, value);
+    return Hash(algorithm, std::string(value).append("『").append(*salt).append("』"));
 }
 
 std::string Encrypt::Sha1(std::string_view value) {

@@ -63,7 +63,9 @@ public:
     bool binary(Json::binary_t&) override { return false; }
 
     bool start_object(std::size_t) override {
-        Open().m_value.emplace<std::vector<Member>>().reserve(TypicalMemberCount);
+        // Objects side by side tend to have the same members, so the last one at this depth tells how many.
+        JsonValue& object = Open();
+        object.m_value.emplace<std::vector<Member>>().reserve(m_membersAtDepth[m_depth - 1]);
         return true;
     }
     bool key(std::string& name) override {
@@ -74,7 +76,10 @@ public:
         Open().m_value.emplace<std::vector<JsonValue>>();
         return true;
     }
-    bool end_object() override { return Close(); }
+    bool end_object() override {
+        m_membersAtDepth[m_depth - 1] = std::get<std::vector<Member>>(m_open[m_depth - 1]->m_value).size();
+        return Close();
+    }
     bool end_array() override { return Close(); }
 
     bool parse_error(std::size_t position, const std::string&, const Json::exception&) override {
@@ -85,6 +90,12 @@ private:
     static constexpr std::size_t TypicalMemberCount = 8;
     /// Reading, copying and freeing all recurse, so a hostile text must not choose the depth.
     static constexpr std::size_t MaxDepth = 64;
+
+    static constexpr std::array<std::size_t, MaxDepth> FilledWith(std::size_t count) {
+        std::array<std::size_t, MaxDepth> counts;
+        counts.fill(count);
+        return counts;
+    }
 
     JsonValue& NextSlot() {
         if (m_depth == 0)
@@ -115,6 +126,7 @@ private:
 
     std::array<JsonValue*, MaxDepth> m_open;
     std::size_t m_depth = 0;
+    std::array<std::size_t, MaxDepth> m_membersAtDepth = FilledWith(TypicalMemberCount);
 };
 
 JsonValue JsonValue::Parse(std::string_view text) {

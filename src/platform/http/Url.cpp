@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace sorrelwick {
@@ -9,13 +10,19 @@ namespace {
 
 using CurlText = std::unique_ptr<char, void (*)(void*)>;
 
+bool IsUnreserved(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
+           c == '.' || c == '_' || c == '~';
+}
+
 } // namespace
 
 // The library would measure a text of length 0 itself, so the empty one never reaches it.
 
 std::string Url::Encode(std::string_view text) {
-    if (text.empty())
-        return {};
+    // Most values are numbers and names, which stay as they are; the library would copy them twice.
+    if (std::all_of(text.begin(), text.end(), IsUnreserved))
+        return std::string(text);
     const CurlText encoded(curl_easy_escape(nullptr, text.data(), static_cast<int>(text.size())), curl_free);
     return encoded ? encoded.get() : "";
 }
