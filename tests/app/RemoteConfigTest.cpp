@@ -4,6 +4,7 @@
 #include "app/AppFixture.h"
 #include "app/config/VantleMgr.h"
 #include "game/minors/YoungAgeMgr.h"
+#include "kernel/FrameworkException.h"
 #include "kernel/event/IEventManager.h"
 #include "net/HTTPNetMgr.h"
 #include "net/NetData.h"
@@ -96,6 +97,29 @@ TEST_F(RemoteConfig, WithoutTheServiceTheDefaultsHoldAndTheGameStarts) {
     EXPECT_EQ(AdMgr::Instance().ForbidRules().ClickNum, 3);
     EXPECT_EQ(HTTPNetMgr::Instance()->Daily_Max_RewardNum, 2000);
     player.PassStartGate();
+}
+
+TEST_F(RemoteConfig, EachItemAsksForItsOwnKey) {
+    WaitAtConsent();
+    using enum VantleItem;
+    const std::pair<VantleItem, const char*> items[] = {
+        {IsOpenPureGame, "IsOpenPureGame"},
+        {IsOpenFullModule, "IsOpenFullModule"},
+        {YoungAgeLimit, "YoungAgeLimit"},
+        {ForbidRules, "ForbidRules"},
+        {IsOpenPromotionAppsWindow, "IsOpenPromotionAppsWindow"},
+        {AdReward_Daily_Max_Num, "AdReward_Daily_Max_Num"},
+        {HaveLoginProcedure, "HaveLoginProcedure"},
+        {HavePhoneLogin, "HavePhoneLogin"},
+        {RandomForbid, "RandomForbid"},
+        {APPSTORE_URL_CODE, "APPSTORE_URL_CODE"}};
+    for (const auto& [item, key] : items) {
+        VantleMgr::Instance()->LoadVantle(item);
+        Wait(0.1);
+        EXPECT_EQ(KeysAskedFor().back(), key);
+    }
+    EXPECT_THROW(VantleMgr::Instance()->LoadVantle(static_cast<VantleItem>(std::size(items))),
+                 FrameworkException);
 }
 
 TEST_F(RemoteConfig, AMissingMemberReadsAsZero) {

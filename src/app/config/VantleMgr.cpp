@@ -2,9 +2,12 @@
 
 #include "app/AppBoot.h"
 #include "app/config/VantleRequest.h"
+#include "kernel/FrameworkException.h"
 #include "kernel/singleton/UniUpdater.h"
 #include "net/HTTPNetMgr.h"
 #include "platform/http/Reachability.h"
+
+#include <fmt/core.h>
 
 namespace sorrelwick {
 namespace {
@@ -21,11 +24,19 @@ VantleMgr::VantleMgr() {
 VantleMgr::~VantleMgr() = default;
 
 void VantleMgr::LoadVantle(VantleItem item, Loaded onSuccess, Action onFail) {
-    m_requests[static_cast<std::size_t>(item)]->Load(std::move(onSuccess), std::move(onFail));
+    RequestOf(item).Load(std::move(onSuccess), std::move(onFail));
 }
 
 void VantleMgr::LoadVantle_AutoReconnect(VantleItem item, Loaded onSuccess, AttemptFailed onFail) {
-    m_requests[static_cast<std::size_t>(item)]->LoadWithRetry(onSuccess, onFail);
+    RequestOf(item).LoadWithRetry(onSuccess, onFail);
+}
+
+VantleRequest& VantleMgr::RequestOf(VantleItem item) {
+    // The rules are listed in the enum's order; an item without its rule is a programming error.
+    const auto index = static_cast<std::size_t>(item);
+    if (index >= m_requests.size())
+        throw FrameworkException(fmt::format("The remote configuration has no rule for item {}.", index));
+    return *m_requests[index];
 }
 
 void VantleMgr::OnSingletonInit() {

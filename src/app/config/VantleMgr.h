@@ -60,6 +60,7 @@ private:
     void OnSingletonInit() override;
     Routine InitVantleConfigs();
     void CannotInit();
+    VantleRequest& RequestOf(VantleItem item);
 
     /// By item.
     std::vector<std::unique_ptr<VantleRequest>> m_requests;
