@@ -39,9 +39,10 @@ std::string PersonalPage(std::string_view path) {
                              Url::Encode(HTTPNetMgr::AppKey()), AppConfig::Instance().VersionCode()));
 }
 
+/// That of the agreements' window, which lies below a notch like every window's root.
 Rect BelowTitleBar() {
     constexpr float TitleBarHeight = 225;
-    return Rect::FromCorners({0, TitleBarHeight}, Screen::Size());
+    return Rect::FromCorners({0, TitleBarHeight + UIManager::Instance()->NotchInset()}, Screen::Size());
 }
 
 } // namespace
