@@ -1,3 +1,4 @@
+#include "ads/AdMgr.h"
 #include "economy/CashMgr.h"
 #include "economy/claim/Claim.h"
 #include "economy/common/CashWindow.h"
@@ -215,6 +216,61 @@ TEST_P(Gallery, EveryWindow) {
     FloatMessage::Show("微信绑定成功");
     Wait(0.5);
     Photograph("FloatMessage");
+}
+
+TEST_P(Gallery, StandInScreens) {
+    PrepareAccount();
+    Server().Configure(R"({"remote": {"HaveLoginProcedure": 1, "HavePhoneLogin": 1}})");
+    const auto photographOn = [this](std::string_view screen) {
+        player.WaitFor(screen);
+        Wait(1);
+        Photograph(fmt::format("standin_{}", screen));
+    };
+
+    player.PassStartGate();
+    player.WaitFor("GetMoneyLoginWindow/Btn_WX");
+    Wait(1);
+    Photograph("GetMoneyLoginWindow_AtStart");
+    player.Tap("GetMoneyLoginWindow/Btn_WX");
+    photographOn("WechatAuth");
+    player.Tap("WechatAuth/Btn_Refuse");
+    player.TapWhenReady("GetMoneyLoginWindow/Btn_Phone");
+    photographOn("OneKeyAuth");
+    player.Tap("OneKeyAuth/Btn_OtherPhone");
+    player.WaitFor("GetMoneyLoginPhoneWindow/Input_phone");
+    Wait(0.5);
+    player.Fill("GetMoneyLoginPhoneWindow/Input_phone", "13812345678");
+    player.TapWhenReady("Btn_getYanzheng");
+    photographOn("SmsMessage");
+    player.PressBack();
+    player.LogInByWechat();
+    player.WaitForQuestion();
+    Wait(3);
+
+    AdMgr& ads = AdMgr::Instance();
+    ads.ShowReward(AdRewardRealSlotEnum::ad_nothing, AdSlotEnum::OneReward);
+    photographOn("AdVideo");
+    this->ads.CloseEarly();
+    ads.ShowHalfInterstitialAd(AdSlotEnum::OneHalfInterstitial);
+    photographOn("AdCard");
+    this->ads.CloseEarly();
+    ads.ShowNativeAd(AdSlotEnum::OneNative);
+    photographOn("AdNative");
+    ads.RemoveNativeAd(AdSlotEnum::OneNative);
+    ads.ShowBannerAd(AdSlotEnum::OneBanner, true, AdMgr::BannerSize::size_300_45);
+    photographOn("AdBanner");
+    ads.RemoveBannerAd(AdSlotEnum::OneBanner);
+
+    UIManager::OpenUIWindow("ShareWindow");
+    player.TapWhenReady("ShareWindow/Btn_Share");
+    photographOn("SharePreview");
+    player.Tap("SharePreview/Btn_Refuse");
+    UIManager::CloseIfOpen("ShareWindow", false);
+
+    UIManager::OpenUIWindow("OpenNotifySettingWindow");
+    player.TapWhenReady("OpenNotifySettingWindow/Btn_GoSetting");
+    photographOn("NotifySettings");
+    player.Tap("NotifySettings/Btn_Back");
 }
 
 INSTANTIATE_TEST_SUITE_P(Heights, Gallery, ::testing::Values(1920, 2340),
