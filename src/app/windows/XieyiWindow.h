@@ -8,7 +8,6 @@ namespace sorrelwick {
 class XieyiWindow final : public UIAnimatedWindowBase {
 private:
     void OnOpen() override;
-    bool IsAutoFixNotchScreen() const override { return false; }
     bool Escape2CloseWindow() const override { return true; }
     bool OnEscapeActive() override;
     void CloseWithPage();

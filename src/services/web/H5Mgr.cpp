@@ -39,9 +39,10 @@ std::string PersonalPage(std::string_view path) {
                              Url::Encode(HTTPNetMgr::AppKey()), AppConfig::Instance().VersionCode()));
 }
 
+/// That of the agreements' window, which lies below a notch like every window's root.
 Rect BelowTitleBar(Vector2 screen) {
     constexpr float TitleBarHeight = 225;
-    return Rect::FromCorners({0, TitleBarHeight}, screen);
+    return Rect::FromCorners({0, TitleBarHeight + UIManager::Instance()->NotchInset()}, screen);
 }
 
 /// The ranking's picture is 966 by 1541.

@@ -168,6 +168,11 @@ float UIManager::SafeScreenTopOffset() {
     return *m_safeScreenTopOffset;
 }
 
+float UIManager::NotchInset() {
+    constexpr float LeastNotchInset = 100;
+    return SafeScreenTopOffset() == 0 ? 0 : std::max(LeastNotchInset, SafeScreenTopOffset());
+}
+
 float UIManager::GetSafeHeightScale() {
     if (!m_heightScale) {
         const Canvas& canvas = GetCanvas();

@@ -221,6 +221,8 @@ public:
 
     /// The height of the notch, in pixels.
     float SafeScreenTopOffset();
+    /// How far the windows' roots stay below the top of the screen: 0 without a notch, else at least 100.
+    float NotchInset();
     /// How much taller than the reference the screen is, and 1 if it is not.
     float GetSafeHeightScale();
 

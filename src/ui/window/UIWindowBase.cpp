@@ -13,12 +13,6 @@
 
 namespace sorrelwick {
 
-namespace {
-
-constexpr float LeastNotchInset = 100;
-
-} // namespace
-
 UIWindowBase::UIWindowBase() = default;
 UIWindowBase::~UIWindowBase() = default;
 
@@ -61,8 +55,7 @@ void UIWindowBase::RecursionInitUI(UIBase& element, std::vector<const Component*
 
 void UIWindowBase::OnInit() {
     UIManager& manager = *UIManager::Instance();
-    if (m_uiRoot && IsAutoFixNotchScreen() && manager.SafeScreenTopOffset() != 0) {
-        const float top = std::max(LeastNotchInset, manager.SafeScreenTopOffset());
+    if (const float top = manager.NotchInset(); m_uiRoot && IsAutoFixNotchScreen() && top != 0) {
         RectTransform& root = m_uiRoot->Transform();
         root.SetOffsets(root.OffsetMin(), {root.OffsetMax().x, OffsetIfNotchScreen() - top});
     }
