@@ -48,6 +48,17 @@ TEST_F(Texts, BreakLinesAsChineseIsSet) {
         EXPECT_EQ(Label(content, {160, 50}).Lines(), lines);
 }
 
+TEST_F(Texts, BalanceTheirLinesWhenAsked) {
+    const std::pair<std::string_view, Lines> cases[] = {
+        {"一二三四五", {"一二三", "四五"}},
+        {"一二三四五六七八九", {"一二三", "四五六", "七八九"}},
+        {"一二三四", {"一二三四"}},
+        {"一\n二三四五", {"一", "二三四五"}},
+    };
+    for (const auto& [content, lines] : cases)
+        EXPECT_EQ(Label(content, {160, 50}, {.balanced = true}).Lines(), lines) << content;
+}
+
 TEST_F(Texts, ObeyWellFormedTagsAndShowTheRest) {
     const std::pair<std::string_view, std::string> cases[] = {
         {"<b><color=#FF0000>红</color></b><size=20><i>小</i></size>", "红小"},

@@ -32,6 +32,8 @@ void TextLayout::SetText(std::string_view text, const TextStyle& style) {
 
 void TextLayout::Arrange(Vector2 box, const TextStyle& style) {
     Break(style.bestFit ? BestFit(box, style) : style.fontSize, box.x, style);
+    if (style.balanced && m_lines.size() > 1)
+        Balance(box.x, style);
     if (style.verticalOverflow == VerticalWrapMode::Truncate)
         while (m_lines.size() > 1 && m_lines.back().box.Max().y > box.y + Tolerance)
             m_lines.pop_back();
@@ -55,6 +57,18 @@ int TextLayout::BestFit(Vector2 box, const TextStyle& style) {
             largest = size - 1;
     }
     return fits;
+}
+
+void TextLayout::Balance(float width, const TextStyle& style) {
+    // The narrowest width that needs no more lines, to within a pixel or so of the widest text.
+    const std::size_t lines = m_lines.size();
+    float narrower = 0, wider = width;
+    while (wider - narrower > 1) {
+        const float between = (narrower + wider) / 2;
+        Break(m_fontSize, between, style);
+        (m_lines.size() > lines ? narrower : wider) = between;
+    }
+    Break(m_fontSize, wider, style);
 }
 
 float TextLayout::Break(int fontSize, float width, const TextStyle& style) {

@@ -44,6 +44,7 @@ private:
     int BestFit(Vector2 box, const TextStyle& style);
     /// Returns the width of the widest line.
     float Break(int fontSize, float width, const TextStyle& style);
+    void Balance(float width, const TextStyle& style);
     /// Where the line from `begin` ends, and where the next begins.
     std::pair<std::size_t, std::size_t> FindBreak(std::size_t begin, float width) const;
     Line Set(std::size_t begin, std::size_t end, float top);

@@ -32,6 +32,7 @@ void TextStyle::Configure(const Properties& properties) {
     if (properties.Get("truncate", false))
         verticalOverflow = VerticalWrapMode::Truncate;
     properties.Read("lineSpacing", lineSpacing);
+    properties.Read("balanced", balanced);
     if (properties.Read("minSize", minSize)) {
         bestFit = true;
         maxSize = fontSize;

@@ -53,6 +53,8 @@ struct TextStyle {
     bool bestFit = false;
     int minSize = 10;
     int maxSize = 40;
+    /// Wrapped lines are made as even as their number allows, so that no word is left alone on the last.
+    bool balanced = false;
 
     void Configure(const Properties& properties);
     bool operator==(const TextStyle&) const = default;
