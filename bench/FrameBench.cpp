@@ -6,6 +6,7 @@
 #include "platform/loop/Application.h"
 #include "platform/loop/Clock.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/text/LinePicture.h"
 #include "platform/widgets/Animator.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
@@ -101,6 +102,22 @@ BENCHMARK_CAPTURE(WholeFrame, AllZoomingAndTurning, [](WidgetScreen& screen) {
     for (SceneObject* button : screen.root.Children())
         screen.Animate(*button, {.pulse = 0.1f, .spin = 360});
 })->Unit(benchmark::kMicrosecond);
+
+/// A title of six large characters at twice the reference density, with an outline as many pixels wide as the
+/// argument.
+void OutlinedTitle(benchmark::State& state) {
+    WidgetScreen screen(false);
+    const TextStyle style{.fontSize = 120};
+    TextLayout layout;
+    layout.SetText("答题赢取红包", style);
+    layout.Arrange({}, style);
+    const TextInk ink{.density = 2,
+                      .color = {255, 255, 255},
+                      .effects = {.outlineColor = Color::Black(), .outlineWidth = state.range(0) / 2.f}};
+    for (auto _ : state)
+        benchmark::DoNotOptimize(LinePicture::Draw(layout, layout.Lines().front(), ink));
+}
+BENCHMARK(OutlinedTitle)->Arg(4)->Arg(16)->Arg(32)->Unit(benchmark::kMillisecond);
 
 void BareSdlReplay(benchmark::State& state) {
     WidgetScreen screen(false);

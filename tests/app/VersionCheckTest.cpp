@@ -2,8 +2,10 @@
 #include "app/windows/StartUpWindows.h"
 #include "bundle/Zip.h"
 #include "kernel/text/Format.h"
+#include "platform/core/RunState.h"
 #include "platform/http/Http.h"
 #include "platform/http/Reachability.h"
+#include "platform/storage/DiskSpace.h"
 #include "platform/storage/Files.h"
 #include "platform/widgets/Slider.h"
 #include "resources/bundles/AssetBundle.h"
@@ -125,6 +127,30 @@ TEST_F(VersionCheck, AnUpdateIsDownloadedAtOnceOnALocalNetwork) {
     EXPECT_EQ(Server().Requests("/extra").size(), 1u);
     EXPECT_EQ(player.Read("Txt_bottomLeft"), "1.0.1");
     EXPECT_EQ(player.Read("Txt_bottomRight"), "100%");
+}
+
+TEST_F(VersionCheck, AnUpdateThatTheDiskCannotTakeIsReportedAndTheGameGoesOnWithoutIt) {
+    RunState::Install<DiskSpace>(std::make_unique<DiskSpace>(DataFolder())).SetFull(true);
+    PublishExtraBundle();
+    constexpr std::string_view Report = "更新内容无法保存，请检查存储空间";
+    EXPECT_EQ(WaitForQuestion(), Report);
+    EXPECT_THAT(console.Take(LogType::Error), Contains(HasSubstr("No space left on device")));
+    EXPECT_EQ(player.Read("MessageBox/No"), "直接进入");
+    Wait(1);
+    player.Screenshot("app_disk_full");
+    player.AnswerMessageBox(true);
+    Wait(1);
+    EXPECT_EQ(WaitForQuestion(), Report);
+    EXPECT_EQ(Server().Requests("/extra").size(), 2u);
+    player.AnswerMessageBox(false);
+    player.PassStartGate();
+
+    RunState::Get<DiskSpace>().SetFull(false);
+    console.Take(LogType::Error);
+    Restart();
+    player.PassStartGate();
+    EXPECT_EQ(Files::Size(DataFolder() + "/Bundles/extra"), 2048u);
+    EXPECT_THAT(console.Take(LogType::Error), IsEmpty());
 }
 
 TEST_F(VersionCheck, OnMobileDataNothingIsDownloadedUnasked) {

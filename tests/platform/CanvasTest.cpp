@@ -4,6 +4,8 @@
 #include "platform/canvas/CanvasScaler.h"
 #include "platform/canvas/Mask.h"
 #include "platform/canvas/ScreenSpace.h"
+#include "platform/template/Template.h"
+#include "platform/template/TemplateError.h"
 #include "platform/widgets/Animator.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Layout.h"
@@ -192,6 +194,18 @@ TEST_F(Canvases, AnAnimatorPlaysClipsAndPutsItsObjectBack) {
     EXPECT_EQ(Seen(), White);
     ExpectNear(image.Transform().LocalScale(), Vector3::All(2));
     EXPECT_THROW(animator.Play("missing"), std::invalid_argument);
+
+    struct AnySprite final : ISpriteSource {
+        std::shared_ptr<const Sprite> FindSprite(std::string_view) override {
+            return Sprite::Create(std::make_shared<Texture>(1, 1));
+        }
+    };
+    RunState::Install<ISpriteSource>(std::make_unique<AnySprite>());
+    const auto make = [] {
+        Template::Parse(R"({"Animator": {"duration": 1, "loop": true, "sprites": ["a"]}})", "Pocket.json")
+            .Instantiate();
+    };
+    EXPECT_THAT(make, testing::ThrowsMessage<TemplateError>(testing::HasSubstr("need an Image")));
 }
 
 TEST_F(Canvases, TheShowcaseIsLaidOutAlikeOnEveryPhone) {

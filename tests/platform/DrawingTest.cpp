@@ -91,6 +91,20 @@ TEST_F(Pictures, ShrunkPicturesAreAveragedAndTakeNoColourFromClearTexels) {
     EXPECT_EQ(Seen({13, 27}), (Color32{127, 0, 0}));
 }
 
+TEST_F(Pictures, ARoundedPictureFarBeyondTheDisplayIsCopiedNoLargerThanTheDisplay) {
+    const Color32 background = Seen();
+    // Its bottom left corner lies at the bottom left of the screen.
+    RawImage& image = Add<RawImage>("Huge", {20000, 20000}, Vector2{1, 1} * (10000 - 540));
+    image.SetTexture(std::make_shared<Texture>(8, 8, Red));
+    image.SetCornerRadius(600);
+    const DrawList* frame = Compositor::Current().NextFrame();
+    ASSERT_TRUE(frame);
+    ASSERT_EQ(frame->Patches().size(), 1u);
+    EXPECT_LE(frame->Patches()[0].texture->Width(), display->PixelSize().x);
+    EXPECT_EQ(Seen(Vector2{1, 1} * (50 - 540)), background);
+    EXPECT_EQ(Seen(Vector2{1, 1} * (1000 - 540)), Red);
+}
+
 TEST_F(Pictures, NineSlicesKeepTheirBordersAndShowNoSeamInAnyPose) {
     Image& image = Add<Image>("Panel", {803, 611}, {1.3f, -2.9f});
     const auto isMiddle = [](int i) { return i >= 40 && i < 60; };

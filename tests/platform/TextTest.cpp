@@ -123,6 +123,13 @@ TEST_F(Texts, StayReadableWithAnAbsurdOutlineOrShadow) {
         text.SetEffects(effects);
         EXPECT_EQ(Ink(Green), plain);
     }
+
+    // Glyphs as large as they come, in a line as wide as a picture can be.
+    text.SetStyle({.fontSize = 1000, .horizontalOverflow = HorizontalWrapMode::Overflow});
+    text.SetText("国国国国国国国国国");
+    text.SetEffects({.outlineColor = Color::White(), .outlineWidth = 3e38f});
+    EXPECT_FALSE(Ink(Green).IsEmpty());
+    EXPECT_FALSE(Ink(White).IsEmpty());
 }
 
 } // namespace

@@ -1,4 +1,6 @@
+#include "platform/core/RunState.h"
 #include "platform/http/Reachability.h"
+#include "platform/storage/DiskSpace.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Folders.h"
 #include "platform/storage/PlayerPreferences.h"
@@ -195,18 +197,35 @@ TEST_F(HotUpdate, ABadVersionsFileChangesNothing) {
     }
 }
 
-TEST_F(HotUpdate, ABundleThatCannotBeInstalledIsRetriedAndNotStamped) {
-    Files::WriteAtomically(Installed("news/in the way"), "");
-    const auto queue = StartUpdate();
-    Step(6);
-    EXPECT_FALSE(queue->IsDone());
-    EXPECT_THAT(Errors(), Not(IsEmpty()));
-    EXPECT_FALSE(PlayerPreferences::HasKey(Installed("news")));
-    EXPECT_EQ(Read("T/news.txt"), "old");
+TEST_F(HotUpdate, ABundleThatTheDiskRefusesIsGivenUpUnstampedUntilTheNextTry) {
+    auto& space = RunState::Install<DiskSpace>(std::make_unique<DiskSpace>(DataFolder()));
+    const std::pair<Action, Action> refusals[] = {
+        {[&] { Files::WriteAtomically(Installed("news/in the way"), ""); },
+         [&] { Files::Remove(Installed("news")); }},
+        {[&] { space.SetFull(true); }, [&] { space.SetFull(false); }},
+    };
+    for (const auto& [refuse, makeRoom] : refusals) {
+        SCOPED_TRACE(&refuse - &refusals[0].first);
+        PlayerPreferences::DeleteKey("base");
+        PlayerPreferences::DeleteKey(Installed("news"));
+        refuse();
+        const auto queue = StartUpdate();
+        std::string failure;
+        queue->onFailed += [&](const std::string& error) { failure = error; };
+        queue->onFinished += [] { ADD_FAILURE() << "finished"; };
+        Complete(queue);
+        EXPECT_THAT(failure, HasSubstr(DataFolder()));
+        EXPECT_THAT(Errors(), Contains(StartsWith("Download Error:")));
+        EXPECT_FALSE(PlayerPreferences::HasKey("base"));
+        EXPECT_FALSE(PlayerPreferences::HasKey(Installed("news")));
+        EXPECT_FALSE(Files::Exists(TempFile()));
 
-    Files::Remove(Installed("news"));
-    Complete(queue);
-    EXPECT_EQ(Read("T/news.txt"), "new");
+        makeRoom();
+        Complete(StartUpdate());
+        EXPECT_EQ(Files::Read(Installed("news")), update.Files()["news"]);
+        EXPECT_EQ(PlayerPreferences::GetString("base"), "1.0.1");
+        Files::Remove(Installed("news"));
+    }
 }
 
 TEST_F(HotUpdate, ADiskThatTakesNoWritesIsReportedAndTheGameGoesOn) {

@@ -89,7 +89,15 @@ void ProcedureCheckVersion::OnVersions(const std::string& error) {
 void ProcedureCheckVersion::StartDownload(Downloader& downloader) {
     downloader.onUpdate += {this, &ProcedureCheckVersion::OnProgress};
     downloader.onFinished += {this, &ProcedureCheckVersion::OnComplete};
+    downloader.onFailed += {this, &ProcedureCheckVersion::OnStoringFailed};
     downloader.Start();
+}
+
+void ProcedureCheckVersion::OnStoringFailed(const std::string&) {
+    // The update can wait: what is not on the disk is read from the server, or else as shipped. The log has
+    // the error itself.
+    Ask("更新内容无法保存，请检查存储空间", {"重试", {this, &ProcedureCheckVersion::StartUpdate}},
+        {"直接进入", {this, [this] { GoTo<ProcedureHotFix>(); }}});
 }
 
 void ProcedureCheckVersion::OnProgress(std::int64_t downloaded, std::int64_t total, float speed) {

@@ -40,6 +40,8 @@ public:
     /// Leaves out whatever lies outside these fractions of the frame.
     void Crop(const Rect& fractions);
     bool IsVisible(const Rect& area) const;
+    /// The pixels of the whole display, which no graphic can show more of.
+    const PixelRect& DisplayBounds() const { return m_list.Bounds(); }
 
     /// A null texture draws plain colour.
     void Draw(const Texture* texture, const Rect& area, const Rect& uv = {0, 0, 1, 1});

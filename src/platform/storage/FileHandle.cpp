@@ -1,11 +1,14 @@
 #include "platform/storage/FileHandle.h"
 
+#include "platform/core/RunState.h"
+#include "platform/storage/DiskSpace.h"
 #include "platform/storage/Files.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <system_error>
 
 namespace sorrelwick::detail {
@@ -35,6 +38,9 @@ std::string_view FileHandle::Read(std::span<char> buffer) {
 }
 
 void FileHandle::Write(std::string_view bytes) {
+    if (const DiskSpace* space = RunState::Find<DiskSpace>();
+        space && !bytes.empty() && space->IsFullFor(m_path))
+        ThrowFileError("write", m_path, ENOSPC);
     while (!bytes.empty()) {
         const ssize_t count = TEMP_FAILURE_RETRY(write(m_descriptor, bytes.data(), bytes.size()));
         if (count < 0)

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 namespace sorrelwick {
 namespace {
@@ -14,6 +15,9 @@ using namespace detail;
 /// In pixels. The sheet grows with both, so a slip in a template could otherwise take all the memory.
 constexpr float WidestOutline = 32;
 constexpr float FarthestShadow = 128;
+/// An outline's work grows with its width times the area of the line. This much lets a title across the
+/// screen of a wide phone have the widest one; a line beyond all use gets a narrower one.
+constexpr float OutlineBudget = WidestOutline * 1440 * 400;
 
 int Whole(float value) {
     return static_cast<int>(std::lround(value));
@@ -54,13 +58,42 @@ struct Sheet {
     }
 
     /// Puts the silhouette, grown by `radius` and moved, behind what is there.
+    ///
+    /// Each offset within the radius lays the ink's alphas, weighted by how far the offset lies inside, over
+    /// the silhouette. Inside the rim the weight is whole, so a row of offsets there lays the largest alpha
+    /// of a span; those spans widen one pixel on each side at a time, which keeps a wide outline from costing
+    /// the square of its width.
     void Underlay(Color color, float radius, int right, int down) {
-        std::vector<std::uint8_t> silhouette(pixels.size());
+        std::vector<std::uint8_t> alphas(pixels.size()), silhouette(pixels.size());
+        std::ranges::transform(pixels, alphas.begin(), [](Pixel pixel) { return AlphaOf(pixel); });
         const int reach = static_cast<int>(std::ceil(radius));
-        for (int dy = -reach; dy <= reach; ++dy)
-            for (int dx = -reach; dx <= reach; ++dx)
-                if (const int weight = Whole(Clamp01(radius + 1 - std::hypot(dx, dy)) * 256))
-                    Spread(silhouette.data(), (down + dy) * box.Width() + right + dx, weight);
+        const auto weight = [radius](int dx, int dy) {
+            return static_cast<unsigned>(Whole(Clamp01(radius + 1 - std::hypot(dx, dy)) * 256));
+        };
+        const auto shift = [&](int dx, int dy) { return (down + dy) * box.Width() + right + dx; };
+
+        // For each row of offsets, the half width of its whole part; -1 where it has none.
+        std::vector<int> wholeReach(2 * reach + 1, -1);
+        for (int dy = -reach; dy <= reach; ++dy) {
+            int& whole = wholeReach[dy + reach];
+            while (whole < reach && weight(whole + 1, dy) == 256)
+                ++whole;
+            for (int dx = whole + 1; dx <= reach; ++dx) {
+                if (const unsigned rim = weight(dx, dy)) {
+                    Spread(silhouette, alphas, shift(dx, dy), rim);
+                    if (dx > 0)
+                        Spread(silhouette, alphas, shift(-dx, dy), rim);
+                }
+            }
+        }
+        std::vector<std::uint8_t> widest = alphas;
+        for (int half = 0; half <= reach; ++half) {
+            if (half > 0)
+                Widen(widest);
+            for (int dy = -reach; dy <= reach; ++dy)
+                if (wholeReach[dy + reach] == half)
+                    Spread(silhouette, widest, shift(0, dy), 256);
+        }
 
         const Pixel ink = Premultiplied(color.ToColor32());
         std::ranges::transform(pixels, silhouette, pixels.begin(), [ink](Pixel above, std::uint8_t alpha) {
@@ -70,12 +103,21 @@ struct Sheet {
 
 private:
     /// The sheet's margins are wide enough that no ink wraps round from one row to the next.
-    void Spread(std::uint8_t* silhouette, int shift, unsigned weight) const {
-        const Pixel* from = pixels.data();
-        const int count = static_cast<int>(pixels.size());
+    static void Spread(std::span<std::uint8_t> silhouette, std::span<const std::uint8_t> alphas, int shift,
+                       unsigned weight) {
+        const int count = static_cast<int>(alphas.size());
         for (int i = std::max(0, -shift); i < std::min(count, count - shift); ++i)
-            silhouette[i + shift] =
-                std::max<std::uint8_t>(silhouette[i + shift], AlphaOf(from[i]) * weight >> 8);
+            silhouette[i + shift] = std::max<std::uint8_t>(silhouette[i + shift], alphas[i] * weight >> 8);
+    }
+
+    /// Gives each value the largest of itself and its two neighbours.
+    static void Widen(std::vector<std::uint8_t>& values) {
+        std::uint8_t before = 0;
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            const std::uint8_t own = values[i];
+            values[i] = std::max({before, own, i + 1 < values.size() ? values[i + 1] : std::uint8_t{0}});
+            before = own;
+        }
     }
 };
 
@@ -100,7 +142,8 @@ LinePicture LinePicture::Draw(const TextLayout& layout, const TextLayout::Line& 
     if (!inked)
         return {};
 
-    const float outline = OutlineWidth(ink);
+    const float area = static_cast<float>(std::min(inked->Width(), Texture::LargestSide)) * inked->Height();
+    const float outline = std::min(OutlineWidth(ink), OutlineBudget / area);
     const Vector2 shadow = ShadowOffset(ink);
     // One more pixel all round lets the edges fade out when the picture is turned or zoomed.
     const int margin =

@@ -51,6 +51,10 @@ void Animator::Stop() {
 void Animator::Configure(const Properties& properties) {
     if (!properties.Read("clips", m_clips))
         m_clips.emplace_back().Configure(properties);
+    const bool hasFrames =
+        std::ranges::any_of(m_clips, [](const AnimationClip& clip) { return !clip.frames.empty(); });
+    if (hasFrames && !Object().GetComponent<Image>())
+        properties.Fail("the sprites of a clip need an Image beside the Animator");
 }
 
 void Animator::OnEnable() {

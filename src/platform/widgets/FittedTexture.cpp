@@ -19,13 +19,20 @@ const Texture& FittedTexture::Get(const Painter& painter, const Sprite& sprite, 
 
 const Texture& FittedTexture::Get(const Painter& painter, const std::shared_ptr<Texture>& texture,
                                   const PixelRect& source, Vector2 size, float cornerRadius) {
-    // Enlarging is left to the renderer, unless the copy has corners of its own to keep sharp.
+    // Enlarging is left to the renderer, unless the copy has corners of its own to keep sharp. Even then,
+    // a graphic that reaches far beyond the display gets a copy no larger than the display, in its own shape.
+    float shrink = 1;
+    if (cornerRadius > 0) {
+        const PixelRect& display = painter.DisplayBounds();
+        const int most = std::min(Texture::LargestSide, std::max({1, display.Width(), display.Height()}));
+        shrink = std::min(1.f, static_cast<float>(most) / std::max(size.x, size.y));
+    }
     const auto side = [&](float wanted, int own) {
         const int most = cornerRadius > 0 ? Texture::LargestSide : own;
-        return static_cast<int>(std::max(1.f, std::min<float>(std::round(wanted), most)));
+        return static_cast<int>(std::max(1.f, std::min<float>(std::round(wanted * shrink), most)));
     };
     const Texture::Fitting fitting{source, side(size.x, source.Width()), side(size.y, source.Height()),
-                                   painter.IsGrey(), cornerRadius * painter.Density()};
+                                   painter.IsGrey(), cornerRadius * painter.Density() * shrink};
 
     const bool isSamePicture = m_original.lock() == texture && m_revision == texture->Revision() &&
                                m_fitting.source == source && m_fitting.isGrey == fitting.isGrey;

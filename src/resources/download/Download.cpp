@@ -20,7 +20,7 @@ Download::Download(std::string url, std::string filename, std::string hash, std:
 void Download::Start() {
     m_transfer.Abort();
     m_error.clear();
-    m_wasCutOff = false;
+    m_wasCutOff = m_cannotBeStored = false;
     m_position = Files::Size(TempPath()).value_or(0);
     // Writing nothing makes the file, which an empty bundle needs too.
     m_isFinished = !Write({}) || m_position >= len;
@@ -46,6 +46,7 @@ bool Download::Finish() {
             Copy();
     } catch (const FileError& failure) {
         m_error = failure.what();
+        m_cannotBeStored = true;
     }
     return m_error.empty();
 }
@@ -86,6 +87,7 @@ bool Download::Write(std::string_view bytes) {
         Files::Append(TempPath(), bytes);
     } catch (const FileError& failure) {
         m_error = failure.what();
+        m_cannotBeStored = true;
         return false;
     }
     m_position += std::ssize(bytes);

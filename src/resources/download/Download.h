@@ -27,8 +27,7 @@ public:
     /// Starts again after a failure: where the connection was lost, or else from the first byte.
     void Retry();
 
-    /// Checks and installs a download whose transfer has ended. False, with `Error` set, when it must be
-    /// retried.
+    /// Checks and installs a download whose transfer has ended. False, with `Error` set, when it failed.
     bool Finish();
     bool IsValid();
     /// Puts the file in place and remembers its CRC. Throws `FileError`, and then leaves the old file whole.
@@ -37,6 +36,8 @@ public:
     /// The transfer has ended, in whatever way.
     bool IsFinished() const { return m_isFinished; }
     const std::string& Error() const { return m_error; }
+    /// The failure was the disk's, which refused the bytes: a full or read-only one.
+    bool CannotBeStored() const { return m_cannotBeStored; }
     /// The bytes in the temporary file.
     std::int64_t Position() const { return m_position; }
     std::string TempPath() const;
@@ -51,6 +52,7 @@ private:
     std::int64_t m_position;
     bool m_isFinished = false;
     bool m_wasCutOff = false;
+    bool m_cannotBeStored = false;
 };
 
 } // namespace sorrelwick::bundles

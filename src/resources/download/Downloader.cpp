@@ -33,6 +33,7 @@ void Downloader::Start() {
             m_prepared.push_back(download.get());
     m_lastSampleTime = FrameTime::UnscaledSinceStart();
     m_lastSamplePosition = 0;
+    m_failure.clear();
     m_isStarted = true;
     m_isDone = false;
 }
@@ -51,13 +52,17 @@ void Downloader::Clear() {
     m_prepared.clear();
     m_progressing.clear();
     m_downloads.clear();
+    m_failure.clear();
     m_size = m_position = 0;
     m_isDone = true;
 }
 
 void Downloader::Finish() {
     m_isDone = true;
-    onFinished.RaiseGuarded();
+    if (m_failure.empty())
+        onFinished.RaiseGuarded();
+    else
+        onFailed.RaiseGuarded(m_failure);
 }
 
 void Downloader::Update() {
@@ -89,12 +94,18 @@ void Downloader::StartPrepared() {
 }
 
 void Downloader::CollectFinished() {
-    std::erase_if(m_progressing, [](Download* download) {
+    std::erase_if(m_progressing, [this](Download* download) {
         if (!download->IsFinished())
             return false;
         if (download->Finish())
             return true;
         Log::Error("Download Error:{0}, {1}", download->url, download->Error());
+        if (download->CannotBeStored()) {
+            if (m_failure.empty())
+                m_failure = download->Error();
+            download->Cancel(false);
+            return true;
+        }
         download->Retry();
         return false;
     });

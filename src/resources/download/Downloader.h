@@ -5,12 +5,16 @@
 
 namespace sorrelwick::bundles {
 
-/// A queue of downloads, idle until `Start`. A file that fails is retried at once, for as long as it takes.
+/// A queue of downloads, idle until `Start`. A file that fails to come is retried at once, for as long as it
+/// takes. One that the disk refuses is given up, since trying again at once would only fail again, and the
+/// queue ends with `onFailed` in place of `onFinished` once the other files are through.
 class Downloader {
 public:
     /// Is given the position, the size and the speed, at most once in each `sampleTime`.
     Signal<std::int64_t, std::int64_t, float> onUpdate;
     Signal<> onFinished;
+    /// Is given the error of the first file that was given up.
+    Signal<std::string> onFailed;
     std::size_t maxDownloads = 3;
     float sampleTime = 1;
 
@@ -20,7 +24,7 @@ public:
     void UnPause();
     /// Ends the queue without `onFinished`. Partial files are kept.
     void Clear();
-    /// Raises `onFinished` and ends the queue.
+    /// Raises `onFinished`, or `onFailed` if a file was given up, and ends the queue.
     void Finish();
     /// The step of each frame. The asset manager calls it for the queues that it made.
     void Update();
@@ -46,6 +50,7 @@ private:
     std::vector<std::unique_ptr<Download>> m_downloads;
     std::vector<Download*> m_prepared;
     std::vector<Download*> m_progressing;
+    std::string m_failure;
     std::int64_t m_size = 0;
     std::int64_t m_position = 0;
     float m_speed = 0;
