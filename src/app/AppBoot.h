@@ -119,6 +119,8 @@ private:
     static std::string UIPath(std::string_view group, std::string_view name);
     static void RestrictUIMaxOpenNum();
     static void RedirectionCustomUIPath();
+    /// Tells the player that the progress is not being saved.
+    void ReportSaveFailure();
 
     std::unique_ptr<StartUpValues> m_values;
     float m_gameSpeedBeforePause = 1;

@@ -1,9 +1,11 @@
 #include "app/AppBoot.h"
 #include "economy/CashMgr.h"
 #include "game/GameCtr.h"
+#include "kernel/record/FileBasedPrefs.h"
 #include "kernel/text/Format.h"
 #include "platform/canvas/Canvas.h"
 #include "platform/canvas/CanvasScaler.h"
+#include "ui/popup/MessageBox.h"
 #include "ui/window/UIManager.h"
 
 namespace sorrelwick {
@@ -15,6 +17,12 @@ void AppBoot::InitialUI() {
     m_referenceScreenSize = canvas.Object().RequireComponent<CanvasScaler>().ReferenceResolution();
     RestrictUIMaxOpenNum();
     RedirectionCustomUIPath();
+    FileBasedPrefs::SetOnSaveFailing({this, &AppBoot::ReportSaveFailure});
+}
+
+void AppBoot::ReportSaveFailure() {
+    MessageBox::Show("提示", "存储空间不足或不可写，游戏进度暂时无法保存。请清理空间后继续。", {}, "知道了",
+                     {}, MessageBoxShowStyle::Title_Content_Ok);
 }
 
 std::string AppBoot::UIPath(std::string_view group, std::string_view name) {

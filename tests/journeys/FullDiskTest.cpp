@@ -11,6 +11,8 @@ namespace {
 
 using namespace testing;
 
+constexpr std::string_view SaveFailure = "存储空间不足或不可写，游戏进度暂时无法保存。请清理空间后继续。";
+
 /// The disk of the player's folder fills up during play, and later has room again.
 class FullDisk : public Journey {
 protected:
@@ -52,8 +54,13 @@ TEST_F(FullDisk, IsReportedWhilePlayGoesOnAndLosesNothingThatWasSaved) {
     ASSERT_GT(saved, 1);
 
     SetFull(true);
+    Save();
+    EXPECT_EQ(player.ReadMessageBox(), SaveFailure);
+    player.AnswerMessageBox(true);
     player.AnswerRight(2);
     Save();
+    // Told once, not at every save.
+    EXPECT_EQ(player.ReadMessageBox(), "");
     EXPECT_THAT(console.Take(LogType::Error), Contains(HasSubstr("No space left on device")));
     EXPECT_GT(SavedQuestion(), saved);
 
@@ -63,6 +70,8 @@ TEST_F(FullDisk, IsReportedWhilePlayGoesOnAndLosesNothingThatWasSaved) {
     player.StartPlaying();
     player.AnswerRight();
     Save();
+    EXPECT_EQ(player.ReadMessageBox(), SaveFailure);
+    player.AnswerMessageBox(true);
     EXPECT_THAT(console.Take(LogType::Error), Contains(HasSubstr("No space left on device")));
 
     SetFull(false);

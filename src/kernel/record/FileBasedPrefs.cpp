@@ -51,8 +51,17 @@ public:
     }
 
     bool Write(const Model& model) {
+        const bool hadFailed = m_hasWriteFailed;
         m_hasWriteFailed = !SetDamagedAside() || !SerializeHelper::SerializeJson(Path(), model, isEncrypt);
+        if (m_hasWriteFailed && !hadFailed)
+            ReportFailing();
         return !m_hasWriteFailed;
+    }
+
+    void SetOnFailing(Action onFailing) {
+        m_onFailing = std::move(onFailing);
+        if (m_hasWriteFailed)
+            ReportFailing();
     }
 
     void Empty() { Write(m_model.emplace()); }
@@ -67,6 +76,11 @@ public:
     bool isEncrypt = true;
 
 private:
+    void ReportFailing() const {
+        if (const Action report = m_onFailing)
+            report();
+    }
+
     void Read() {
         std::string failure;
         m_model = SerializeHelper::DeserializeJson<Model>(Path(), isEncrypt, &failure);
@@ -94,6 +108,7 @@ private:
     std::optional<Model> m_model;
     bool m_isDamaged = false;
     bool m_hasWriteFailed = false;
+    Action m_onFailing;
 };
 
 } // namespace
@@ -185,6 +200,10 @@ bool FileBasedPrefs::Load() {
 
 bool FileBasedPrefs::ManualySave() {
     return SaveFile::Current().Write(GetSaveFile());
+}
+
+void FileBasedPrefs::SetOnSaveFailing(Action onFailing) {
+    SaveFile::Current().SetOnFailing(std::move(onFailing));
 }
 
 bool FileBasedPrefs::IsEncrypt() {

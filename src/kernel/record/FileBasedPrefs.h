@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/Delegate.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -41,6 +43,9 @@ public:
     static bool Load();
     /// False, and logged, when the file could not be written; the old one is then still whole.
     static bool ManualySave();
+    /// Runs when writes begin to fail, the disk being full or read-only, so that the player can be told;
+    /// again only after one has succeeded. At once, if they are failing already.
+    static void SetOnSaveFailing(Action onFailing);
 
     /// Whether the file is enciphered. The value at the first access also decides the file's name.
     static bool IsEncrypt();
