@@ -19,6 +19,8 @@ namespace {
 
 constexpr int InputsPerStorm = 200;
 constexpr int MostInputsToRecover = 150;
+/// On average. Each start of the game has windows of its own.
+constexpr int InputsPerRun = 400;
 
 /// A fresh installation in the hands of the monkey and the gremlin. Every line that it prints names the seed,
 /// so whatever ends the test, the end of its output says how to repeat it and what was done last.
@@ -26,14 +28,7 @@ class MonkeyJourney : public Journey {
 protected:
     /// The seed also chooses the switches, the screen and the account.
     void ChooseWorld() {
-        const auto mostly = [this] { return dice.OneIn(6) ? 0 : 1; };
-        const int fullModule = mostly(), login = mostly(), phoneLogin = mostly(), ageLimit = mostly();
-        const std::string config = fmt::format(
-            R"({{"remote": {{"IsOpenFullModule": {}, "HaveLoginProcedure": {}, "HavePhoneLogin": {}, )"
-            R"("YoungAgeLimit": {}}}, "update": {{"versionCode": {}}}}})",
-            fullModule, login, phoneLogin, ageLimit, dice.OneIn(8) ? 999 : 0);
-        Announce(config);
-        UseServerConfig(config);
+        ChooseSwitches();
         UseSettings(fmt::format(
             R"({{"standins": {{"ads": {{"seconds": {}}}}}, "startUp": {{"needCheckVersion": {}}}}})",
             dice.OneIn(4) ? 5 : 1, !dice.OneIn(6)));
@@ -50,12 +45,30 @@ protected:
         Server().ChangePlayer(prepare, "desktopqzVersionTwo");
     }
 
+    /// The remote configuration, which may also change between two runs.
+    void ChooseSwitches() {
+        const auto mostly = [this] { return dice.OneIn(6) ? 0 : 1; };
+        const int fullModule = mostly(), login = mostly(), phoneLogin = mostly(), ageLimit = mostly();
+        const std::string config = fmt::format(
+            R"({{"remote": {{"IsOpenFullModule": {}, "HaveLoginProcedure": {}, "HavePhoneLogin": {}, )"
+            R"("YoungAgeLimit": {}}}, "update": {{"versionCode": {}}}}})",
+            fullModule, login, phoneLogin, ageLimit, dice.OneIn(8) ? 999 : 0);
+        Announce(config);
+        UseServerConfig(config);
+    }
+
     void Storm(int lastInput) {
         // One storm in four is the monkey's alone, so that it also gets deep into the game.
         const int calm = dice.Pick(std::array{4, 10, 25, 100'000});
         for (; inputs < lastInput && !HasFailure(); ++inputs) {
-            if (App().IsQuitting() || dice.OneIn(1500))
+            if (App().IsQuitting()) {
                 StartAgain();
+            } else if (dice.OneIn(InputsPerRun)) {
+                // The player swipes the game away, and the configuration may have changed by the next start.
+                if (dice.OneIn(3))
+                    ChooseSwitches();
+                StartAgain();
+            }
             if (dice.OneIn(calm))
                 gremlin.Meddle();
             monkey.Act();
