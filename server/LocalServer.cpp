@@ -16,14 +16,13 @@ namespace sorrelwick::server {
 namespace {
 
 constexpr auto Loopback = "127.0.0.1";
-constexpr std::size_t Workers = 32; // The game sends in bursts, and a delayed reply occupies a worker.
 constexpr std::size_t MaxBodySize = 64 * 1024;
 
 /// The library's server, with its socket set up for a local game.
 class Listener : public httplib::Server {
 public:
     Listener() {
-        new_task_queue = [] { return new httplib::ThreadPool(Workers); };
+        new_task_queue = [] { return new httplib::ThreadPool(LocalServer::Workers); };
         // The default would share a busy port with its owner instead of failing.
         set_socket_options([](int socket) {
             const int on = 1;
@@ -87,9 +86,11 @@ public:
     int port = 0;
     std::vector<Fault> faults;
     std::vector<Request> requests;
-    std::condition_variable released;
+    std::condition_variable released, left;
     int releases = 0;
     int heldReplies = 0;
+    /// Of the held replies, those that a release has let go but that have yet to leave their hold.
+    int releasedReplies = 0;
 
 private:
     void Serve(const httplib::Request& in, httplib::Response& out) {
@@ -128,9 +129,14 @@ private:
     }
 
     void Hold(std::unique_lock<std::mutex>& lock, std::chrono::milliseconds delay) {
+        const int seen = releases;
         ++heldReplies;
-        released.wait_for(lock, delay, [this, seen = releases] { return m_stopping || releases != seen; });
+        released.wait_for(lock, delay, [&] { return m_stopping || releases != seen; });
         --heldReplies;
+        if (releases != seen) {
+            --releasedReplies;
+            left.notify_all();
+        }
     }
 
     bool m_recordRequests;
@@ -188,9 +194,12 @@ void LocalServer::ClearFaults() {
 }
 
 void LocalServer::ReleaseReplies() {
-    const std::scoped_lock lock(m_host->mutex);
-    ++m_host->releases;
-    m_host->released.notify_all();
+    Host& host = *m_host;
+    std::unique_lock lock(host.mutex);
+    ++host.releases;
+    host.releasedReplies = host.heldReplies;
+    host.released.notify_all();
+    host.left.wait(lock, [&] { return host.releasedReplies == 0; });
 }
 
 int LocalServer::HeldReplies() const {

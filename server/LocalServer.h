@@ -46,6 +46,9 @@ struct Fault {
 /// Every operation may be called from any thread.
 class LocalServer {
 public:
+    /// Requests answered at once. A held reply occupies one, and a request beyond them waits for one.
+    static constexpr int Workers = 32;
+
     /// Throws `std::runtime_error` with a one-line reason when a file is unusable or the port is busy.
     explicit LocalServer(const ServerOptions& options);
     ~LocalServer();
@@ -67,7 +70,7 @@ public:
     /// Of the faults that apply to a request, the one injected last is used.
     void Inject(Fault fault);
     void ClearFaults();
-    /// Sends the replies that a delay is holding back right now.
+    /// Sends the replies that a delay is holding back right now, and returns once none of them is held.
     void ReleaseReplies();
     int HeldReplies() const;
 

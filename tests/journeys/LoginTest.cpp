@@ -194,6 +194,22 @@ TEST_F(Login, TheSmsFormChecksLengthsAndLeavesTheRestToTheServer) {
     EXPECT_EQ(Events("login_").back(), "login_yanzhengmaLoginSuccess");
 }
 
+TEST_F(Login, AnUnreadableInboxIsPassedOverAndTheMessageComesLater) {
+    constexpr std::string_view Garbled[] = {"",        "null", "{}", "[1]", R"([{"phone": 5, "text": []}])",
+                                            "\xff\xfe"};
+    ReachLogin();
+    OpenSmsForm();
+    for (const std::string_view body : Garbled)
+        Server().Inject({.path = "sms/inbox", .times = 1, .body = std::string(body)});
+    player.Fill(SmsForm, "13812345678");
+    player.TapWhenReady("Btn_getYanzheng");
+
+    player.WaitFor("SmsMessage");
+    EXPECT_THAT(player.Read("SmsMessage/Txt_Message"), HasSubstr(Server().ReadPlayer().ticket.code));
+    EXPECT_THAT(console.Take(LogType::Warning),
+                Contains("The local server's text messages cannot be read.").Times(std::size(Garbled)));
+}
+
 TEST_F(Login, TheMinuteToTheNextCodeRunsOnWhileTheFormIsClosed) {
     ReachLogin();
     OpenSmsForm();

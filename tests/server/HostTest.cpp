@@ -208,6 +208,7 @@ TEST_F(HostThreads, BooksADelayedRequestAtOnceAndServesOthersMeanwhile) {
     EXPECT_EQ(Ask("GET auth/user/info")["coin_brief"]["gold_balance"], 3000);
     EXPECT_EQ(server->HeldReplies(), 1);
     server->ReleaseReplies();
+    EXPECT_EQ(server->HeldReplies(), 0) << "A release returns once the reply has been let go.";
     EXPECT_EQ(late.get(), true);
 }
 

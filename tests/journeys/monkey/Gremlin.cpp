@@ -13,8 +13,8 @@
 namespace sorrelwick::test {
 namespace {
 
-/// Each held reply occupies one of the server's workers.
-constexpr int MostHeldReplies = 24;
+/// Each held reply occupies one of the server's workers, so a few must be left for the next frame's requests.
+constexpr int MostHeldReplies = server::LocalServer::Workers / 2;
 
 constexpr std::string_view Garbage[] = {"",
                                         "null",
@@ -43,6 +43,10 @@ constexpr std::string_view SdkOperations[] = {
 
 } // namespace
 
+void Gremlin::OnRunStarted() {
+    m_transport = &WatchedTransport::Install();
+}
+
 void Gremlin::Meddle() {
     struct Deed {
         int weight;
@@ -64,26 +68,37 @@ void Gremlin::MendEverything() {
 }
 
 void Gremlin::AwaitPromptReplies() {
-    const auto held = [this] { return m_journey.IsServerUp() ? m_journey.Server().HeldReplies() : 0; };
-    while (Http::Unanswered() > held()) {
-        if (held() >= MostHeldReplies)
-            m_journey.Server().ReleaseReplies();
-        std::this_thread::sleep_for(std::chrono::microseconds(200));
-    }
+    // What the game has open is up to the game alone, while what has reached the server depends on the
+    // threads. Only the first may decide which replies come with the next frame.
+    // A held reply to a request that the game gave up would pass for one that it still waits for.
+    const bool isAnyAbandoned = m_transport && m_transport->TakeAbandoned();
+    const bool isCrowded = Http::InFlight() >= MostHeldReplies;
+    if (isAnyAbandoned && HeldReplies() > 0)
+        m_journey.Server().ReleaseReplies();
+    AwaitArrivals();
+    if (isCrowded)
+        ReleaseReplies();
 }
 
 void Gremlin::ReleaseReplies() {
-    AwaitPromptReplies();
-    while (m_journey.IsServerUp() && m_journey.Server().HeldReplies() > 0) {
+    AwaitArrivals();
+    while (HeldReplies() > 0) {
         m_journey.Server().ReleaseReplies();
-        std::this_thread::yield();
+        AwaitArrivals();
     }
 }
 
-bool Gremlin::Threatens(std::string_view path) const {
-    return !m_journey.IsServerUp() || std::ranges::any_of(m_faultyPaths, [&](const std::string& faulty) {
-        return faulty.empty() || faulty.ends_with(path);
-    });
+int Gremlin::HeldReplies() const {
+    return m_journey.IsServerUp() ? m_journey.Server().HeldReplies() : 0;
+}
+
+void Gremlin::AwaitArrivals() {
+    while (Http::Unanswered() > HeldReplies()) {
+        // The rest wait for a worker. This is the one case in which the timing may change what the game sees.
+        if (HeldReplies() >= server::LocalServer::Workers)
+            m_journey.Server().ReleaseReplies();
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
 }
 
 void Gremlin::SpoilReplies() {
@@ -133,7 +148,6 @@ void Gremlin::MendServer() {
     ReleaseReplies();
     if (!m_journey.IsServerUp())
         m_journey.StartServer();
-    m_faultyPaths.clear();
     m_journey.Server().ClearFaults();
     Reachability::Set(m_dice.OneIn(4) ? NetworkReachability::ViaCarrierDataNetwork
                                       : NetworkReachability::ViaLocalAreaNetwork);
@@ -150,15 +164,13 @@ void Gremlin::MendSdks() {
 }
 
 std::string Gremlin::AnyPath() {
-    for (const server::Request& request : m_journey.Server().Requests())
-        m_knownPaths.insert(request.path);
-    m_journey.Server().ClearRequests();
+    // Which requests reach the server may depend on the threads, but which ones the game sends does not.
+    m_knownPaths.merge(m_transport->paths);
     return m_knownPaths.empty() || m_dice.OneIn(3) ? "" : m_dice.Pick(m_knownPaths);
 }
 
 void Gremlin::Inject(const server::Fault& fault, std::string_view what) {
     m_announce(fmt::format("replies to *{}: {}", fault.path, what));
-    m_faultyPaths.push_back(fault.path);
     m_journey.Server().Inject(fault);
 }
 

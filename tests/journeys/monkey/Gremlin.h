@@ -1,5 +1,6 @@
 #pragma once
 
+#include "journeys/monkey/WatchedTransport.h"
 #include "support/Dice.h"
 #include "support/game/Journey.h"
 
@@ -14,18 +15,25 @@ public:
     Gremlin(Journey& journey, Dice& dice, ActionOf<const std::string&> announce)
         : m_journey(journey), m_dice(dice), m_announce(std::move(announce)) {}
 
+    /// Call it at the start of every run, before the game sends anything.
+    void OnRunStarted();
     /// Breaks one more thing, or mends some.
     void Meddle();
     void MendEverything();
 
     /// Call it before each frame. It waits for every reply that the server is not holding back, so that how
-    /// late a reply comes depends on the game's clock alone.
+    /// late a reply comes depends on the game's clock alone. When too many are held, it lets them all go.
     void AwaitPromptReplies();
+    /// Lets every held reply go, and waits for them.
     void ReleaseReplies();
-    /// Whether a request to that path would go wrong now.
-    bool Threatens(std::string_view path) const;
+    /// What the game has sent in this run.
+    const WatchedTransport& Transport() const { return *m_transport; }
 
 private:
+    int HeldReplies() const;
+    /// Until each request in flight has been answered or is held.
+    void AwaitArrivals();
+
     void SpoilReplies();
     void HoldReplies();
     void CutNetwork();
@@ -41,8 +49,8 @@ private:
     Journey& m_journey;
     Dice& m_dice;
     ActionOf<const std::string&> m_announce;
+    WatchedTransport* m_transport = nullptr;
     std::set<std::string> m_knownPaths;
-    std::vector<std::string> m_faultyPaths;
 };
 
 } // namespace sorrelwick::test

@@ -6,6 +6,7 @@
 #include "platform/display/Screen.h"
 #include "platform/loop/FrameTime.h"
 #include "platform/widgets/InputField.h"
+#include "ui/window/UIWindowBase.h"
 
 #include <fmt/format.h>
 
@@ -36,12 +37,29 @@ constexpr std::string_view WaysOn[] = {
     "Ok",        "Btn_Agree", "Btn_NoUpdate", "Btn_Update",  "Btn_WX",           "Btn_Allow", "Btn_Close",
     "Btn_close", "Btn_Back",  "Btn_Skip",     "Btn_restart", "Btn_PuTongLingQu", "Btn_DaTi"};
 
+/// The main window's ways into the features, which its tab bar and header would otherwise crowd out.
+constexpr std::string_view Features[] = {
+    "Btn_DaiLingQu", "Btn_MeiRiChouJiang", "Btn_MeiRiLingQian", "Btn_ChuXuGuan",
+    "Btn_FenXiang",  "Btn_XingYun",        "Btn_TiXianTop",     "Btn_YoungAgeLimit",
+    "Btn_RenWu",     "Btn_TiXianDown",     "Btn_More"};
+constexpr double LongestAdSeconds = 8;
+
 void Feed(Kind kind, Vector2 position) {
     Input::Current().Feed({kind, position});
 }
 
 bool IsQuitPromptUp() {
     return Player::Sees("ReadyQuitWindow");
+}
+
+/// The window that a control belongs to, or for a stand-in's screen its root.
+SceneObject& WindowOf(SceneObject& control) {
+    if (auto* window = control.GetComponentInParents<UIWindowBase>())
+        return window->Object();
+    SceneObject* root = &control;
+    while (root->Parent())
+        root = root->Parent();
+    return *root;
 }
 
 } // namespace
@@ -55,7 +73,8 @@ void Monkey::Act() {
         {100, &Monkey::TapControl}, {14, &Monkey::TapTwice},      {6, &Monkey::TapTwoInOneFrame},
         {10, &Monkey::TapAnywhere}, {16, &Monkey::AnswerRight},   {8, &Monkey::Drag},
         {2, &Monkey::TurnWheel},    {10, &Monkey::FillForm},      {3, &Monkey::TypeAnything},
-        {10, &Monkey::PressBack},   {2, &Monkey::LeaveAndReturn}, {4, &Monkey::Linger}};
+        {10, &Monkey::PressBack},   {2, &Monkey::LeaveAndReturn}, {4, &Monkey::Linger},
+        {12, &Monkey::TapFeature},  {8, &Monkey::WatchAd}};
     (this->*m_dice.PickByWeight(Habits).act)();
     if (!m_dice.OneIn(3))
         Idle(m_dice.Between(0, FrameTime::LongestScaledStep));
@@ -120,10 +139,39 @@ void Monkey::Tap(const SceneObject& control) {
 }
 
 void Monkey::TapControl() {
-    if (const auto controls = Pressable(); !controls.empty())
+    std::vector<SceneObject*> controls = Pressable();
+    // Mostly one of the window on top, where the way on lies; below it, a tap mostly does what it did before.
+    if (!controls.empty() && !m_dice.OneIn(3)) {
+        const SceneObject* top = &WindowOf(*controls.back());
+        std::erase_if(controls, [&](SceneObject* control) { return &WindowOf(*control) != top; });
+    }
+    if (!controls.empty())
         return Tap(*m_dice.Pick(controls));
     TapAnywhere();
     Idle(0.6);
+}
+
+void Monkey::TapFeature() {
+    std::vector<SceneObject*> features = Pressable();
+    std::erase_if(features, [](SceneObject* control) {
+        return std::ranges::count(Features, control->Name()) == 0 ||
+               WindowOf(*control).Name() != "Game_MainWindow";
+    });
+    if (features.empty())
+        return TapControl();
+    Tap(*m_dice.Pick(features));
+}
+
+void Monkey::WatchAd() {
+    const std::string_view ad = Player::Sees("AdVideo") ? "AdVideo" : Player::Sees("AdCard") ? "AdCard" : "";
+    if (ad.empty())
+        return TapControl();
+    m_announce(fmt::format("watch {} to the end", ad));
+    const std::string close = fmt::format("{}/Btn_Close", ad);
+    for (double waited = 0; waited < LongestAdSeconds && !Player::CanTap(close); waited += 0.5)
+        Idle(0.5);
+    if (Player::CanTap(close))
+        Tap(Player::Get(close));
 }
 
 void Monkey::TapTwice() {
@@ -179,6 +227,7 @@ void Monkey::FillForm() {
     if (fields.empty())
         return TapControl();
 
+    const Ref<SceneObject> form{&WindowOf(fields.front()->Object())};
     for (const Ref<InputField>& field : fields) {
         if (!field)
             continue;
@@ -190,6 +239,15 @@ void Monkey::FillForm() {
             Input::Current().Feed({.kind = Kind::KeyRepeat, .key = Key::Backspace});
         m_player.Type(entry);
     }
+    // And mostly sends it.
+    if (m_dice.OneIn(3) || !form)
+        return;
+    std::vector<SceneObject*> others = Pressable();
+    std::erase_if(others, [&](SceneObject* control) {
+        return control->GetComponent<InputField>() || &WindowOf(*control) != form.Get();
+    });
+    if (!others.empty())
+        Tap(*m_dice.Pick(others));
 }
 
 std::string Monkey::SensibleEntry(std::string_view field) {
@@ -234,7 +292,8 @@ void Monkey::LeaveAndReturn() {
 }
 
 void Monkey::Linger() {
-    const float seconds = m_dice.Between(1, 6);
+    // Long enough, at times, for what comes to a player who does nothing.
+    const float seconds = m_dice.Between(1, 10);
     m_announce(fmt::format("wait {:.1f} s", seconds));
     Idle(seconds);
 }

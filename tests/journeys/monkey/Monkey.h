@@ -26,7 +26,11 @@ private:
     Vector2 AnyPoint();
 
     void Tap(const SceneObject& control);
+    /// Mostly one of the topmost window.
     void TapControl();
+    void TapFeature();
+    /// Waits for a covering ad to end, and closes it.
+    void WatchAd();
     void TapTwice();
     void TapTwoInOneFrame();
     void TapAnywhere();

@@ -3,6 +3,9 @@
 #include "app/AppPlayMgr.h"
 #include "game/GameCtr.h"
 #include "journeys/monkey/Gremlin.h"
+#include "kernel/json/JsonHelper.h"
+#include "net/pipeline/Endpoint.h"
+#include "net/records/UserRecords.h"
 #include "platform/display/OffscreenDisplay.h"
 #include "support/game/CashJourney.h"
 #include "ui/window/WindowTable.h"
@@ -16,6 +19,8 @@ namespace {
 
 constexpr int InputsPerStorm = 200;
 constexpr int MostInputsToRecover = 150;
+/// On average. Each start of the game has windows of its own.
+constexpr int InputsPerRun = 400;
 
 /// A fresh installation in the hands of the monkey and the gremlin. Every line that it prints names the seed,
 /// so whatever ends the test, the end of its output says how to repeat it and what was done last.
@@ -23,14 +28,7 @@ class MonkeyJourney : public Journey {
 protected:
     /// The seed also chooses the switches, the screen and the account.
     void ChooseWorld() {
-        const auto mostly = [this] { return dice.OneIn(6) ? 0 : 1; };
-        const int fullModule = mostly(), login = mostly(), phoneLogin = mostly(), ageLimit = mostly();
-        const std::string config = fmt::format(
-            R"({{"remote": {{"IsOpenFullModule": {}, "HaveLoginProcedure": {}, "HavePhoneLogin": {}, )"
-            R"("YoungAgeLimit": {}}}, "update": {{"versionCode": {}}}}})",
-            fullModule, login, phoneLogin, ageLimit, dice.OneIn(8) ? 999 : 0);
-        Announce(config);
-        UseServerConfig(config);
+        ChooseSwitches();
         UseSettings(fmt::format(
             R"({{"standins": {{"ads": {{"seconds": {}}}}}, "startUp": {{"needCheckVersion": {}}}}})",
             dice.OneIn(4) ? 5 : 1, !dice.OneIn(6)));
@@ -47,12 +45,30 @@ protected:
         Server().ChangePlayer(prepare, "desktopqzVersionTwo");
     }
 
+    /// The remote configuration, which may also change between two runs.
+    void ChooseSwitches() {
+        const auto mostly = [this] { return dice.OneIn(6) ? 0 : 1; };
+        const int fullModule = mostly(), login = mostly(), phoneLogin = mostly(), ageLimit = mostly();
+        const std::string config = fmt::format(
+            R"({{"remote": {{"IsOpenFullModule": {}, "HaveLoginProcedure": {}, "HavePhoneLogin": {}, )"
+            R"("YoungAgeLimit": {}}}, "update": {{"versionCode": {}}}}})",
+            fullModule, login, phoneLogin, ageLimit, dice.OneIn(8) ? 999 : 0);
+        Announce(config);
+        UseServerConfig(config);
+    }
+
     void Storm(int lastInput) {
         // One storm in four is the monkey's alone, so that it also gets deep into the game.
         const int calm = dice.Pick(std::array{4, 10, 25, 100'000});
         for (; inputs < lastInput && !HasFailure(); ++inputs) {
-            if (App().IsQuitting() || dice.OneIn(1500))
+            if (App().IsQuitting()) {
                 StartAgain();
+            } else if (dice.OneIn(InputsPerRun)) {
+                // The player swipes the game away, and the configuration may have changed by the next start.
+                if (dice.OneIn(3))
+                    ChooseSwitches();
+                StartAgain();
+            }
             if (dice.OneIn(calm))
                 gremlin.Meddle();
             monkey.Act();
@@ -64,10 +80,11 @@ protected:
         gremlin.MendEverything();
         if (GetsToAnswer())
             return;
-        // Without the user's data or the risk check the login gives up silently, and the way on is a restart.
-        const bool hasLoginGivenUp = !AppPlayMgr::Instance().HasStarted() && m_wasLoginThreatened;
-        if (App().IsQuitting() || hasLoginGivenUp) {
-            Announce(App().IsQuitting() ? "exit: quit" : "exit: the login gave up");
+        const std::string_view silentStop = WhereTheLoginStoppedSilently();
+        if (App().IsQuitting() || !silentStop.empty()) {
+            Announce(App().IsQuitting()
+                         ? "exit: quit"
+                         : fmt::format("exit: the login stopped without a word at {}", silentStop));
             StartAgain();
             if (GetsToAnswer() || App().IsQuitting())
                 return;
@@ -94,7 +111,6 @@ private:
         Announce("restart");
         gremlin.ReleaseReplies();
         Restart();
-        m_wasLoginThreatened = false;
         m_hasScreen = false;
     }
 
@@ -112,6 +128,48 @@ private:
         return false;
     }
 
+    /// The login gives up without a word when the user's data cannot be had twice running, or when the risk
+    /// check gets no readable answer. The game then never starts, and the way on is a restart. Empty when
+    /// the login did not stop so.
+    std::string_view WhereTheLoginStoppedSilently() const {
+        if (AppPlayMgr::Instance().HasStarted())
+            return {};
+        const auto userInfo = gremlin.Transport().Calls("auth/user/info");
+        const auto riskCheck = gremlin.Transport().Calls("auth/user/risk/check");
+        const auto isAnswered = [](const WatchedTransport::Call& call) { return call.reply.has_value(); };
+        if (!std::ranges::all_of(userInfo, isAnswered) || !std::ranges::all_of(riskCheck, isAnswered))
+            return {};
+        if (!riskCheck.empty()) {
+            const auto isRead = [](const auto& call) {
+                return StatusOf<UserRiskCheckRoot>(call).has_value();
+            };
+            return std::ranges::none_of(riskCheck, isRead) ? "the risk check" : "";
+        }
+        const auto isAccepted = [](const auto& call) {
+            return StatusOf<UserInfoRoot>(call) == Envelope::Success;
+        };
+        return userInfo.size() >= 2 && std::ranges::none_of(userInfo, isAccepted) ? "the user's data" : "";
+    }
+
+    /// The status of a reply as the game reads it; none for a reply that it cannot read.
+    template <class Root>
+    static std::optional<int> StatusOf(const WatchedTransport::Call& call) {
+        if (!call.reply || !call.reply->IsSuccess())
+            return std::nullopt;
+        try {
+            Root root;
+            JsonHelper::Read(ReadEnvelope(call.reply->body, root)["data"], root.data);
+            return root.status;
+        } catch (const JsonError&) {
+            return std::nullopt;
+        }
+    }
+
+    void OnRunStarted() override {
+        Journey::OnRunStarted();
+        gremlin.OnRunStarted();
+    }
+
     void BeforeFrame() override {
         if (!std::exchange(m_hasScreen, true))
             OffscreenDisplay::Install(1080, m_screenHeight);
@@ -125,7 +183,6 @@ private:
     }
 
     void Observe() {
-        m_wasLoginThreatened |= gremlin.Threatens("auth/user/info") || gremlin.Threatens("risk/check");
         for (const Ref<UIWindowBase>& window : WindowTables::Current().open.All())
             if (m_seenWindows.insert(window->Name()).second)
                 Announce("reached " + window->Name());
@@ -134,7 +191,6 @@ private:
     std::set<std::string> m_seenWindows;
     int m_screenHeight = 1920;
     bool m_hasScreen = false;
-    bool m_wasLoginThreatened = false;
 };
 
 TEST_F(MonkeyJourney, NothingBreaksAndThereIsAlwaysAWayBack) {

@@ -42,7 +42,8 @@ void Journey::WaitForFloat(std::string_view text, double seconds) {
 }
 
 void Journey::UseServerConfig(std::string json) {
-    m_server->Configure(json);
+    if (m_server)
+        m_server->Configure(json);
     m_serverConfig = std::move(json);
 }
 

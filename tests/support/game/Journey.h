@@ -32,7 +32,8 @@ public:
     void StopServer() { m_server.reset(); }
     void StartServer();
     bool IsServerUp() const { return m_server != nullptr; }
-    /// Like `Server().Configure`, but it also holds for the later servers.
+    /// Like `Server().Configure`, but it also holds for the later servers, and for the next one when the
+    /// server is down.
     void UseServerConfig(std::string json);
 
     /// How many requests the server has had whose path ends so.

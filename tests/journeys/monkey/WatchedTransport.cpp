@@ -1,0 +1,58 @@
+#include "journeys/monkey/WatchedTransport.h"
+
+#include "platform/core/RunState.h"
+#include "platform/http/HttpExchange.h"
+
+#include <algorithm>
+
+namespace sorrelwick::test {
+
+WatchedTransport& WatchedTransport::Install() {
+    return RunState::Install<IHttpTransport>(std::make_unique<WatchedTransport>());
+}
+
+void WatchedTransport::Start(std::shared_ptr<HttpExchange> exchange) {
+    // Only those to a server can go wrong there.
+    const std::string& url = exchange->request.url;
+    const auto start = url.find('/', url.find("://") + 3);
+    const std::string path = start == url.npos ? "" : url.substr(start, url.find('?', start) - start);
+    if (url.starts_with("http") && !path.empty())
+        paths.insert(path);
+
+    // The game server's replies are short; the pictures and downloads are not kept.
+    std::optional<std::size_t> call;
+    if (path.find("/api/") != path.npos) {
+        call = m_calls->size();
+        m_calls->push_back({path, {}});
+    }
+    auto isDelivered = std::make_shared<bool>(false);
+    exchange->onComplete = [isDelivered, call, calls = m_calls,
+                            onComplete = exchange->onComplete](const HttpResponse& response) {
+        *isDelivered = true;
+        if (call)
+            (*calls)[*call].reply = response;
+        onComplete(response);
+    };
+    m_open.push_back({exchange, std::move(isDelivered)});
+    m_worker.Start(std::move(exchange));
+}
+
+bool WatchedTransport::TakeAbandoned() {
+    bool isAnyAbandoned = false;
+    std::erase_if(m_open, [&](const Open& open) {
+        if (!open.exchange->isClosed)
+            return false;
+        isAnyAbandoned |= !*open.isDelivered;
+        return true;
+    });
+    return isAnyAbandoned;
+}
+
+std::vector<WatchedTransport::Call> WatchedTransport::Calls(std::string_view path) const {
+    std::vector<Call> found;
+    std::ranges::copy_if(*m_calls, std::back_inserter(found),
+                         [&](const Call& call) { return call.path.ends_with(path); });
+    return found;
+}
+
+} // namespace sorrelwick::test
