@@ -133,6 +133,10 @@ TEST_F(VersionCheck, AnUpdateThatTheDiskCannotTakeIsReportedAndTheGameGoesOnWith
     RunState::Install<DiskSpace>(std::make_unique<DiskSpace>(DataFolder())).SetFull(true);
     PublishExtraBundle();
     constexpr std::string_view Report = "更新内容无法保存，请检查存储空间";
+    // The progress cannot be saved either, and the player hears that first.
+    EXPECT_EQ(WaitForQuestion(), "存储空间不足或不可写，游戏进度暂时无法保存。请清理空间后继续。");
+    player.AnswerMessageBox(true);
+    player.WaitUntil("the update's report", [this, Report] { return player.ReadMessageBox() == Report; });
     EXPECT_EQ(WaitForQuestion(), Report);
     EXPECT_THAT(console.Take(LogType::Error), Contains(HasSubstr("No space left on device")));
     EXPECT_EQ(player.Read("MessageBox/No"), "直接进入");
