@@ -90,6 +90,20 @@ TEST_F(Canvases, MasksClipUnlessACanvasLiftsThemAndGroupsFade) {
     EXPECT_THAT(Hits(), ElementsAre());
 }
 
+TEST_F(Canvases, AMaskTooLargeForNumbersClipsAwayWhatItHolds) {
+    struct AnySprite final : ISpriteSource {
+        std::shared_ptr<const Sprite> FindSprite(std::string_view) override {
+            return Sprite::Create(std::make_shared<Texture>(8, 8, Red));
+        }
+    };
+    RunState::Install<ISpriteSource>(std::make_unique<AnySprite>());
+    Template::Parse(R"({"size": [300, 1e308], "rotation": -2147483648, "Mask": {}, "Image": {"sprite": "a"},
+                        "children": {"A": {"stretch": true, "margin": 4, "RawImage": {"sprite": "b"}}}})",
+                    "Huge.json")
+        .Instantiate(root);
+    EXPECT_EQ(Seen(), Black);
+}
+
 TEST_F(Canvases, HitsFollowRotationFiltersAndFlags) {
     Add<InvisibleGraphic>("Back", {1080, 1080});
     Image& bar = Add<Image>("Bar", {600, 40});

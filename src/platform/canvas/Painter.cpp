@@ -36,7 +36,9 @@ void Painter::Paint(const CanvasItem& item) {
     m_item = &item;
     m_isGrey = graphic.RenderingShader() == Material::GreyShader;
     SetColor(graphic.GetColor());
-    if (m_color.a == 0 || item.state.clip.IsEmpty())
+    // A clip of an absurd size in a turned mask may come out as no number at all.
+    const Rect& clip = item.state.clip;
+    if (m_color.a == 0 || clip.IsEmpty() || !std::isfinite(clip.x + clip.y + clip.width + clip.height))
         return;
 
     const Vector2 min = Rounded(ToPixels(item.state.clip.Min()));
