@@ -24,7 +24,7 @@ protected:
     }
 };
 
-TEST_F(ServicesJourney, TheTableListsEveryEventButTheShareAndTheJournalHoldsNoToken) {
+TEST_F(ServicesJourney, EveryBackEndCountsEveryEventAndTheJournalHoldsNoToken) {
     player.StartPlaying();
     player.TapWhenReady("Game_MainWindow/Btn_More");
     player.TapWhenReady("PromotionAppsWindow/Download");
