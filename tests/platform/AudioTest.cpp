@@ -5,9 +5,11 @@
 #include "sound/Ogg.h"
 #include "support/RunFixture.h"
 
+#include <AL/alc.h>
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <numbers>
 
 namespace sorrelwick::test {
@@ -16,6 +18,9 @@ namespace {
 using namespace testing;
 
 constexpr int Rate = LoopbackAudioOutput::SampleRate;
+
+/// Speakers that these tests open mix for nobody. The library takes its drivers at its first call.
+const bool s_hasSilentSpeakers = setenv("ALSOFT_DRIVERS", "null", 1) == 0;
 
 /// A mono WAV file that rises evenly from 0 to 0.5, so that each sample tells where in the clip it is.
 std::string RampWav(float seconds) {
@@ -132,6 +137,20 @@ TEST_F(Audio, ABrokenClipIsRefusedByName) {
          {std::string(), RampWav(0), RampWav(1).substr(0, 30), ToneOgg(1).substr(0, 500)})
         EXPECT_THAT([&] { AudioClip::Load("ding.ogg", bytes); },
                     ThrowsMessage<std::runtime_error>(HasSubstr("ding.ogg")));
+}
+
+/// The library reads the game's settings from beside the program, as it does beside this test.
+TEST(Speakers, MixInThePeriodThatTheGameSets) {
+    ASSERT_TRUE(s_hasSilentSpeakers);
+    ALCdevice* device = alcOpenDevice(nullptr);
+    ASSERT_NE(device, nullptr);
+    ALCcontext* context = alcCreateContext(device, nullptr);
+    ALCint refresh = 0, frequency = 0;
+    alcGetIntegerv(device, ALC_REFRESH, 1, &refresh);
+    alcGetIntegerv(device, ALC_FREQUENCY, 1, &frequency);
+    alcDestroyContext(context);
+    alcCloseDevice(device);
+    EXPECT_EQ(refresh, frequency / 2048);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <AL/alext.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace sorrelwick {
 namespace {
@@ -71,8 +72,12 @@ void AudioVoice::Pause() {
 }
 
 void AudioVoice::SetLevels(float volume, float pitch) {
-    alSourcef(m_source, AL_GAIN, volume);
-    alSourcef(m_source, AL_PITCH, pitch);
+    // Each change makes the mixer work out the voice's parameters again, so the same levels are not sent
+    // twice.
+    if (std::exchange(m_volume, volume) != volume)
+        alSourcef(m_source, AL_GAIN, volume);
+    if (std::exchange(m_pitch, pitch) != pitch)
+        alSourcef(m_source, AL_PITCH, pitch);
 }
 
 bool AudioVoice::TrySetLoop(bool loop) {

@@ -42,6 +42,9 @@ private:
     std::vector<std::int16_t> m_samples;
     /// How many more buffers must be heard before none that holds a seam of the loop is left in the queue.
     int m_buffersToSeam = 0;
+    /// As the output has them; a new voice starts at full volume and natural pitch.
+    float m_volume = 1;
+    float m_pitch = 1;
     bool m_loop;
     bool m_hasEnded = false;
 };
