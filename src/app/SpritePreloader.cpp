@@ -18,9 +18,10 @@ void SpritePreloader::PreloadStartUp() {
 }
 
 void SpritePreloader::PreloadGame() {
-    static constexpr Entry Sprites[] = {{"ui/background"}, {"quiz/header"},       {"quiz/awning"},
-                                        {"quiz/lanterns"}, {"quiz/clouds", true}, {"ui/packet"},
-                                        {"wheel/rim"},     {"wheel/disc"}};
+    static constexpr Entry Sprites[] = {{"ui/background"},  {"quiz/header"},       {"quiz/awning"},
+                                        {"quiz/lanterns"},  {"quiz/clouds", true}, {"ui/packet"},
+                                        {"wheel/rim"},      {"wheel/disc"},        {"wheel/lights_a"},
+                                        {"wheel/lights_b"}, {"share/poster"}};
     RunState::Get<SpritePreloader>().Begin(Sprites);
 }
 

@@ -139,6 +139,27 @@ TEST_F(Packer, ALargePictureIsAlsoPackedAtHalfItsSize) {
               (PixelRect{0, 0, 201, 100}));
 }
 
+TEST_F(Packer, AnOpaquePictureIsPackedAsJpegAndATranslucentOneAsPng) {
+    Put("art/food/plain.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="402" height="200">
+                                   <rect width="402" height="200" fill="#c04020"/></svg>)");
+    Put("art/food/glass.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="402" height="200">
+                                   <rect width="402" height="200" fill="#c04020" opacity="0.5"/></svg>)");
+    Pack();
+    const auto bundle = Bundle("art_food.bundle");
+    const auto isJpeg = [](std::string_view bytes) { return bytes.starts_with("\xFF\xD8\xFF"); };
+    for (const char* path : {"Sprite/food/plain.png", "Sprite/food/plain.png.half"}) {
+        ASSERT_TRUE(isJpeg(bundle.at(path))) << path;
+        const Color32 colour = Texture::Decode(bundle.at(path))->GetPixel(100, 50);
+        EXPECT_NEAR(colour.r, 0xC0, 3) << path;
+        EXPECT_NEAR(colour.g, 0x40, 3) << path;
+        EXPECT_NEAR(colour.b, 0x20, 3) << path;
+    }
+    for (const char* path : {"Sprite/food/glass.png", "Sprite/food/glass.png.half"}) {
+        EXPECT_FALSE(isJpeg(bundle.at(path))) << path;
+        EXPECT_NEAR(Texture::Decode(bundle.at(path))->GetPixel(100, 50).a, 128, 1) << path;
+    }
+}
+
 TEST_F(Packer, AnEmojiIsDrawnInColour) {
     Put("resources/apple.svg", Svg("", R"(<image href="emoji:🍎" width="40" height="20"/>)"));
     Pack();

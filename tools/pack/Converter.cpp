@@ -37,6 +37,9 @@ void Converter::ConvertPicture(const SourceFile& source, Asset& asset) const {
         asset.halfSize = m_cache.GetOrRender(source, RasteriseAtHalfSize, "half");
     if (const auto border = ReadBorder(source, asset.bytes))
         asset.meta = nlohmann::ordered_json{{"border", *border}}.dump();
+    asset.bytes = CompressOpaque(std::move(asset.bytes));
+    if (!asset.halfSize.empty())
+        asset.halfSize = CompressOpaque(std::move(asset.halfSize));
 }
 
 void Converter::ConvertTemplate(const SourceFile& source, Asset& asset) const {

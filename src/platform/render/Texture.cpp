@@ -104,9 +104,21 @@ std::shared_ptr<Texture> Texture::Decode(std::string bytes, std::string_view hal
 }
 
 std::string Texture::EncodePng() const {
+    return Encode(IsOpaque(), 0);
+}
+
+std::string Texture::EncodeJpeg(int quality) const {
+    if (!IsOpaque())
+        throw std::invalid_argument("A JPEG file cannot hold a translucent picture.");
+    return Encode(true, std::clamp(quality, 1, 100));
+}
+
+bool Texture::IsOpaque() const {
+    return std::ranges::all_of(Pixels(), [](Pixel pixel) { return detail::AlphaOf(pixel) == 255; });
+}
+
+std::string Texture::Encode(bool isOpaque, int jpegQuality) const {
     const auto pixels = Pixels();
-    const bool isOpaque =
-        std::ranges::all_of(pixels, [](Pixel pixel) { return detail::AlphaOf(pixel) == 255; });
     const int channels = isOpaque ? 3 : 4;
     const Surface surface(SDL_CreateRGBSurfaceWithFormat(
         0, m_width, m_height, channels * 8, isOpaque ? SDL_PIXELFORMAT_RGB24 : SDL_PIXELFORMAT_RGBA32));
@@ -121,7 +133,10 @@ std::string Texture::EncodePng() const {
     std::string bytes;
     SDL_RWops file{.write = AppendToString};
     file.hidden.unknown.data1 = &bytes;
-    if (!surface || IMG_SavePNG_RW(surface.get(), &file, false) != 0)
+    const int failed = !surface          ? -1
+                       : jpegQuality > 0 ? IMG_SaveJPG_RW(surface.get(), &file, false, jpegQuality)
+                                         : IMG_SavePNG_RW(surface.get(), &file, false);
+    if (failed != 0)
         throw std::runtime_error(std::string("Cannot encode a picture: ") + SDL_GetError());
     return bytes;
 }

@@ -40,6 +40,9 @@ public:
     static std::shared_ptr<Texture> Decode(std::string bytes, std::string_view halfSizeBytes);
     /// The bytes of a PNG file, without an alpha channel when nothing is translucent.
     std::string EncodePng() const;
+    /// Only for an opaque picture, since the format keeps no alpha. `quality` runs from 1 to 100.
+    std::string EncodeJpeg(int quality) const;
+    bool IsOpaque() const;
 
     int Width() const { return m_width; }
     int Height() const { return m_height; }
@@ -69,6 +72,8 @@ private:
     Texture(std::string file, std::shared_ptr<const Texture> halfSize);
 
     std::size_t IndexOf(int x, int y) const;
+    /// A JPEG file when `jpegQuality` is above 0, else a PNG one.
+    std::string Encode(bool isOpaque, int jpegQuality) const;
 
     int m_width;
     int m_height;

@@ -3,6 +3,7 @@
 #include "Text.h"
 #include "art/Emoji.h"
 #include "art/Process.h"
+#include "platform/render/Texture.h"
 
 #include <fmt/format.h>
 
@@ -13,6 +14,10 @@ namespace {
 
 constexpr std::size_t PngWidthOffset = 16;
 constexpr std::size_t PngHeightOffset = 20;
+constexpr std::size_t PngColourTypeOffset = 25;
+constexpr char PngTrueColour = 2;
+/// Seen side by side at three times the size, a background cannot be told from its PNG.
+constexpr int JpegQuality = 92;
 constexpr int SlowPicture = 192 * 192;
 
 int ReadBigEndian(std::string_view bytes, std::size_t offset) {
@@ -51,6 +56,13 @@ bool IsWorthHalving(std::string_view png) {
     const int width = ReadBigEndian(png, PngWidthOffset);
     const int height = ReadBigEndian(png, PngHeightOffset);
     return width * height >= SlowPicture && width % 2 == 0 && height % 2 == 0;
+}
+
+std::string CompressOpaque(std::string png) {
+    if (png.size() <= PngColourTypeOffset || png[PngColourTypeOffset] != PngTrueColour)
+        return png;
+    const auto picture = Texture::Decode(png);
+    return picture && picture->IsOpaque() ? picture->EncodeJpeg(JpegQuality) : png;
 }
 
 std::optional<std::array<int, 4>> ReadBorder(const SourceFile& svg, std::string_view png) {
