@@ -116,8 +116,10 @@ void AdSdk::Load(const AdFormat& format, LoadedAd ad, const NativeHandle& listen
         ad.requestId = NewRequestId();
         details.push_back(ad.requestId);
     }
-    Later(operation, [this, &format, ad, listener, details] {
-        m_stocks[format.name].loaded.push_back(ad);
+    Later(operation, [this, &format, ad, listener, details]() mutable {
+        ad.number = m_adsLoaded++;
+        ad.picture = SampleAd::LoadPicture(ad.number);
+        m_stocks[format.name].loaded.push_back(std::move(ad));
         CallBack(listener, format.loaded, details);
         if (!format.cached.empty())
             CallBack(listener, format.cached);
@@ -140,7 +142,8 @@ void AdSdk::Show(const AdFormat& format, const std::optional<LoadedAd>& ad, cons
         return Answer(operation, listener, std::string(format.showFailed), {ErrorCode, "cannot be shown"});
 
     SampleAd& shown =
-        SampleAd::Show(format, {.number = m_adsShown++,
+        SampleAd::Show(format, {.number = ad->number,
+                                .picture = ad->picture,
                                 .seconds = Settings::GetFloat(SettingKey("seconds"), UsualSeconds),
                                 .ending = EndingOf(format),
                                 .listener = Calling(listener),

@@ -29,6 +29,9 @@ private:
         /// Where it is drawn, if it does not cover the game.
         Rect area;
         std::string requestId;
+        /// Picks the product, whose picture is fetched with the ad, as a real SDK would.
+        int number = 0;
+        std::shared_ptr<const Sprite> picture;
     };
 
     struct Stock {
@@ -51,7 +54,7 @@ private:
     NativeHandle m_methods;
     /// By the name of the kind.
     std::map<std::string_view, Stock> m_stocks;
-    int m_adsShown = 0;
+    int m_adsLoaded = 0;
 };
 
 } // namespace sorrelwick::standins

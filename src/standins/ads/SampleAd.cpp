@@ -53,6 +53,17 @@ SampleAd::SampleAd(const AdFormat& format, Options options, StandinScreen& scree
     }
 }
 
+std::shared_ptr<const Sprite> SampleAd::LoadPicture(int number) {
+    // Ads that wait to be shown share the pictures of their products.
+    static std::weak_ptr<const Sprite> s_pictures[std::size(Products)];
+    std::weak_ptr<const Sprite>& known = s_pictures[number % std::size(Products)];
+    auto picture = known.lock();
+    if (!picture)
+        known = picture = Resources::Load<Sprite>(
+            Format("Standins/Ads/{0}", Products[number % std::size(Products)].picture));
+    return picture;
+}
+
 void SampleAd::Place(Rect area) const {
     RectTransform& transform = m_screen->Root().Transform();
     transform.SetAnchors({0, 1}, {0, 1});
@@ -86,7 +97,7 @@ void SampleAd::ShowProduct() const {
     const Product& product = Products[m_options.number % std::size(Products)];
     m_screen->Get<Image>("Img_Ground").SetColor(product.ground);
     m_screen->Get<Image>("Img_Product")
-        .SetSprite(Resources::Load<Sprite>(Format("Standins/Ads/{0}", product.picture)));
+        .SetSprite(m_options.picture ? m_options.picture : LoadPicture(m_options.number));
     m_screen->SetText("Txt_Name", product.name);
     m_screen->SetText("Txt_Slogan", product.slogan);
 }

@@ -4,6 +4,10 @@
 #include "platform/native/NativeValue.h"
 #include "standins/ads/AdFormat.h"
 
+namespace sorrelwick {
+class Sprite;
+}
+
 namespace sorrelwick::standins {
 
 /// One ad on screen, for a thing that does not exist. It is a component of its own screen, and ends with it.
@@ -25,6 +29,8 @@ public:
     struct Options {
         /// Picks the product.
         int number = 0;
+        /// The product's picture, decoded while the ad loaded; when null, it is decoded as the ad appears.
+        std::shared_ptr<const Sprite> picture;
         /// Of the countdown.
         float seconds = 0;
         Ending ending = Ending::ByThePlayer;
@@ -33,6 +39,8 @@ public:
     };
 
     static SampleAd& Show(const AdFormat& format, Options options);
+    /// Of the product that `number` picks.
+    static std::shared_ptr<const Sprite> LoadPicture(int number);
     SampleAd(const AdFormat& format, Options options, StandinScreen& screen);
 
     /// For a banner or a native ad. The area is measured from the top left corner of the screen.
