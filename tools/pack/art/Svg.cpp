@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include <cstdlib>
+#include <mutex>
 
 namespace sorrelwick::pack {
 namespace {
@@ -61,6 +62,11 @@ bool IsWorthHalving(std::string_view png) {
 std::string CompressOpaque(std::string png) {
     if (png.size() <= PngColourTypeOffset || png[PngColourTypeOffset] != PngTrueColour)
         return png;
+    // SDL keeps one list of pixel formats for every thread. Pictures are packed in parallel, but only the few
+    // opaque ones come here, so converting one at a time costs nothing and keeps each use of that list in
+    // order.
+    static std::mutex s_oneAtATime;
+    const std::lock_guard lock(s_oneAtATime);
     const auto picture = Texture::Decode(png);
     return picture && picture->IsOpaque() ? picture->EncodeJpeg(JpegQuality) : png;
 }
