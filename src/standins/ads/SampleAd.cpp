@@ -56,11 +56,11 @@ SampleAd::SampleAd(const AdFormat& format, Options options, StandinScreen& scree
 std::shared_ptr<const Sprite> SampleAd::LoadPicture(int number) {
     // Ads that wait to be shown share the pictures of their products.
     static std::weak_ptr<const Sprite> s_pictures[std::size(Products)];
-    std::weak_ptr<const Sprite>& known = s_pictures[number % std::size(Products)];
-    auto picture = known.lock();
+    const std::size_t product = number % std::size(Products);
+    auto picture = s_pictures[product].lock();
     if (!picture)
-        known = picture = Resources::Load<Sprite>(
-            Format("Standins/Ads/{0}", Products[number % std::size(Products)].picture));
+        s_pictures[product] = picture =
+            Resources::Load<Sprite>(Format("Standins/Ads/{0}", Products[product].picture));
     return picture;
 }
 
