@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kernel/singleton/MonoSingleton.h"
+#include "kernel/util/LenientAction.h"
 #include "net/RequestArguments.h"
 
 #include <cstdint>
@@ -11,6 +12,7 @@ class CommonParams;
 class LoginChain;
 class RequestPipeline;
 struct GameRankUploadInfo;
+enum class HTTPMsgStateType;
 
 /// The client of the game server.
 ///
@@ -27,6 +29,8 @@ public:
     using RankType = sorrelwick::RankType;
     /// A failure action that is told what to say to the player.
     using TextAction = ActionOf<const std::string&>;
+    /// A failure action that may be told how the request failed.
+    using StateAction = LenientAction<HTTPMsgStateType>;
 
     HTTPNetMgr();
     ~HTTPNetMgr() override;
@@ -58,7 +62,7 @@ public:
     void ImmediatlyRefreshUserInfoDataFromNet() { SendUserInfoRequest(); }
     void DelayRefreshUserInfoDataFromNet(float seconds = 5);
     /// A refusal ends the game, after a notice.
-    void SendUserRiskCheckRequest(const Action& onSuccess = {}, const Action& onFail = {});
+    void SendUserRiskCheckRequest(const Action& onSuccess = {}, const StateAction& onFail = {});
     void SendUserInviteRequest(std::string_view inviteCode, const Action& onSuccess = {},
                                const TextAction& onFail = {});
     void SendUserLogoutRequest(std::string_view reason, const Action& onSuccess = {},

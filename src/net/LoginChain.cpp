@@ -3,6 +3,7 @@
 #include "kernel/singleton/UniUpdater.h"
 #include "kernel/timer/ITimerManager.h"
 #include "net/HTTPNetMgr.h"
+#include "net/NetEvents.h"
 #include "net/pipeline/CommonParams.h"
 
 namespace sorrelwick {
@@ -61,11 +62,17 @@ void LoginChain::OnLoggedIn() {
 }
 
 void LoginChain::OnUserInfoRequestFail() {
-    m_net.SendUserInfoRequest({this, &LoginChain::OnUserInfoDoneTodo});
+    m_net.SendUserInfoRequest({this, &LoginChain::OnUserInfoDoneTodo}, {this, &LoginChain::CannotLogin});
 }
 
 void LoginChain::OnUserInfoDoneTodo() {
-    m_net.SendUserRiskCheckRequest({this, &LoginChain::OnUserRiskCheck});
+    m_net.SendUserRiskCheckRequest({this, &LoginChain::OnUserRiskCheck},
+                                   {this, &LoginChain::OnUserRiskCheckFail});
+}
+
+void LoginChain::OnUserRiskCheckFail(HTTPMsgStateType state) {
+    if (state != HTTPMsgStateType::StatusFail)
+        CannotLogin();
 }
 
 void LoginChain::OnUserRiskCheck() {

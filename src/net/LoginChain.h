@@ -10,13 +10,15 @@ namespace sorrelwick {
 
 class CommonParams;
 class HTTPNetMgr;
+enum class HTTPMsgStateType;
 
 /// Brings the player online, and asks them to reconnect when that fails or the network goes:
 ///
 ///     device id -> version check, visitor login -> user information -> risk check -> the game's first reads
 ///
-/// All but the risk check get a second try. Only a failed login is put to the player; a later step that fails
-/// for good ends the chain without a word.
+/// All but the risk check get a second try. When the login, the user information or the risk check gets no
+/// answer that it can go on with, the player is asked to reconnect, and the chain starts again from the
+/// login. A refusal of the risk check has its own notice, which ends the game.
 class LoginChain final : public Trackable {
 public:
     LoginChain(HTTPNetMgr& net, CommonParams& common) : m_net(net), m_common(common) {}
@@ -36,6 +38,7 @@ private:
     void OnUserInfoRequestFail();
     void OnUserInfoDoneTodo();
     void OnUserRiskCheck();
+    void OnUserRiskCheckFail(HTTPMsgStateType state);
     void LoginActionsTodo();
 
     void LogInAgain();

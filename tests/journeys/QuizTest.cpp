@@ -220,6 +220,18 @@ TEST_F(Quiz, TheNextQuestionComesOnceWhateverBecomesOfTheAd) {
     });
 }
 
+TEST_F(Quiz, AServerThatCannotGiveTheUsersDataIsAskedAgainUntilThePlayBegins) {
+    Server().Inject({.path = "auth/user/info", .times = 2, .httpStatus = 500});
+    const auto asksToReconnect = [this] {
+        return player.ReadMessageBox() == "当前网络不佳，请检查网络后再连接";
+    };
+    player.WaitUntil("the reconnect notice", asksToReconnect, 20);
+    Wait(1);
+    player.Screenshot("reconnect_notice");
+    player.AnswerMessageBox(true);
+    Start(false);
+}
+
 TEST_F(Quiz, TwoBackKeysQuit) {
     Start(false);
     Wait(0.5);

@@ -65,8 +65,11 @@ TEST_F(Login, EachStepHasItsOwnPatience) {
         {{.path = "login/visitor", .status = 1000}, 2, {ReconnectNotice}},
         {{.path = "login/visitor", .body = R"({"status": 1000, "data": {"uid": 5}})"}, 2, {ReconnectNotice}},
         {{.path = "user/info", .times = 1, .status = 2000}, 3, WholeChain},
-        {{.path = "user/info", .status = 2000}, 2, {"logged in"}},
-        {{.path = "risk/check", .httpStatus = 500}, 1, {"logged in"}},
+        {{.path = "user/info", .status = 2000}, 2, {"logged in", ReconnectNotice}},
+        {{.path = "risk/check", .httpStatus = 500}, 1, {"logged in", ReconnectNotice}},
+        {{.path = "risk/check", .body = "<html>"}, 1, {"logged in", ReconnectNotice}},
+        {{.path = "risk/check", .status = 2001}, 1, {"logged in", "notice 登陆失败|模拟故障|确定"}},
+        {{.path = "risk/check", .status = 2100}, 1, {"logged in", "notice 通知|模拟故障|确定"}},
     };
     for (const auto& [fault, tries, calls] : cases) {
         SCOPED_TRACE(fault.path);
@@ -80,6 +83,32 @@ TEST_F(Login, EachStepHasItsOwnPatience) {
         EXPECT_EQ(Server().Requests(fault.path).size(), tries);
         EXPECT_EQ(Host().Take(), calls);
         EXPECT_EQ(Host().Records().HasKey("uid"), calls[0] == "logged in");
+    }
+}
+
+TEST_F(Login, AStepThatGetsNoAnswerAfterTheLoginStartsAgainFromTheLogin) {
+    const server::Fault cases[] = {
+        {.path = "auth/user/info", .times = 2, .httpStatus = 500},
+        {.path = "auth/user/info", .times = 2, .status = 2000},
+        {.path = "auth/user/risk/check", .times = 1, .httpStatus = 500},
+        {.path = "auth/user/risk/check", .times = 1, .body = R"({"status": )"},
+    };
+    for (const server::Fault& fault : cases) {
+        SCOPED_TRACE(fault.path);
+        Restart();
+        Server().ClearFaults();
+        Server().Inject(fault);
+        Net().Init();
+        Wait(12);
+        EXPECT_THAT(Host().Take(), ElementsAre("logged in", ReconnectNotice));
+
+        Server().ClearRequests();
+        Host().CloseNotice();
+        Wait(2);
+        EXPECT_THAT(Host().Take(),
+                    ElementsAre("float 重新连接中...", "logged in", "checked", "economy", "economy"));
+        EXPECT_THAT(TakePaths(),
+                    testing::IsSupersetOf({"login/visitor", "auth/user/info", "auth/user/risk/check"}));
     }
 }
 
@@ -126,10 +155,9 @@ TEST_F(Login, ARefusedPlayerCanOnlyQuit) {
     Server().Inject({.status = 2100, .desc = "已封号"});
     Net().SendUserRiskCheckRequest(Say("success"), Say("failure"));
     Step();
-    EXPECT_THAT(heard, IsEmpty());
     Wait(5.2);
     Host().CloseNotice();
-    EXPECT_THAT(heard, ElementsAre("failure"));
+    EXPECT_THAT(heard, IsEmpty());
     EXPECT_THAT(Host().Take(), ElementsAre("notice 通知|已封号|确定", "save", "quit"));
     EXPECT_FALSE(Host().Records().GetBool("Game.HasGameProcedureLaunch", true));
 

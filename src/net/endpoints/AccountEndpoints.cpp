@@ -84,11 +84,11 @@ void HTTPNetMgr::DelayRefreshUserInfoDataFromNet(float seconds) {
     Later(*this, seconds, [this] { SendUserInfoRequest(); });
 }
 
-void HTTPNetMgr::SendUserRiskCheckRequest(const Action& onSuccess, const Action& onFail) {
+void HTTPNetMgr::SendUserRiskCheckRequest(const Action& onSuccess, const StateAction& onFail) {
     static constexpr Endpoint<UserRiskCheckRoot> endpoint{{Get, "auth/user/risk/check", Silent},
                                                           {.judge = JudgeRisk}};
     const auto quitIfRefused = [onFail](const RequestFailure& failure) {
-        onFail();
+        onFail(failure.state);
         if (failure.state == HTTPMsgStateType::StatusFail)
             INetHost::Current().ShowNotice({"登陆失败", failure.text, "确定"},
                                            [] { INetHost::Current().Quit(); });

@@ -97,7 +97,7 @@ void RequestPipeline::Complete(const EndpointBase& endpoint, const HttpResponse&
     switch (endpoint.Judge(*reply)) {
         case Verdict::Accepted: return Succeed(endpoint, reply);
         case Verdict::Refused: return Fail(endpoint, {StatusFail, RefusalText(texts, *reply)});
-        case Verdict::Intercepted: return;
+        case Verdict::Intercepted: CancelTimeOut(endpoint); return;
     }
 }
 

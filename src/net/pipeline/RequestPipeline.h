@@ -16,7 +16,8 @@ class HTTPNetMgr;
 enum class Verdict {
     Accepted,
     Refused,
-    /// The endpoint has dealt with it. No action runs, and the time-out stays armed.
+    /// The endpoint has dealt with it. No action runs, and the request is over: a late time-out would run
+    /// the failure action behind the endpoint's own notice.
     Intercepted,
 };
 
