@@ -26,8 +26,6 @@ public:
     void AwaitPromptReplies();
     /// Lets every held reply go, and waits for them.
     void ReleaseReplies();
-    /// What the game has sent in this run.
-    const WatchedTransport& Transport() const { return *m_transport; }
 
 private:
     int HeldReplies() const;

@@ -1,11 +1,7 @@
 #include "journeys/monkey/Monkey.h"
 
-#include "app/AppPlayMgr.h"
 #include "game/GameCtr.h"
 #include "journeys/monkey/Gremlin.h"
-#include "kernel/json/JsonHelper.h"
-#include "net/pipeline/Endpoint.h"
-#include "net/records/UserRecords.h"
 #include "platform/display/OffscreenDisplay.h"
 #include "support/game/CashJourney.h"
 #include "ui/window/WindowTable.h"
@@ -80,11 +76,8 @@ protected:
         gremlin.MendEverything();
         if (GetsToAnswer())
             return;
-        const std::string_view silentStop = WhereTheLoginStoppedSilently();
-        if (App().IsQuitting() || !silentStop.empty()) {
-            Announce(App().IsQuitting()
-                         ? "exit: quit"
-                         : fmt::format("exit: the login stopped without a word at {}", silentStop));
+        if (App().IsQuitting()) {
+            Announce("exit: quit");
             StartAgain();
             if (GetsToAnswer() || App().IsQuitting())
                 return;
@@ -126,43 +119,6 @@ private:
                 return true;
         }
         return false;
-    }
-
-    /// The login gives up without a word when the user's data cannot be had twice running, or when the risk
-    /// check gets no readable answer. The game then never starts, and the way on is a restart. Empty when
-    /// the login did not stop so.
-    std::string_view WhereTheLoginStoppedSilently() const {
-        if (AppPlayMgr::Instance().HasStarted())
-            return {};
-        const auto userInfo = gremlin.Transport().Calls("auth/user/info");
-        const auto riskCheck = gremlin.Transport().Calls("auth/user/risk/check");
-        const auto isAnswered = [](const WatchedTransport::Call& call) { return call.reply.has_value(); };
-        if (!std::ranges::all_of(userInfo, isAnswered) || !std::ranges::all_of(riskCheck, isAnswered))
-            return {};
-        if (!riskCheck.empty()) {
-            const auto isRead = [](const auto& call) {
-                return StatusOf<UserRiskCheckRoot>(call).has_value();
-            };
-            return std::ranges::none_of(riskCheck, isRead) ? "the risk check" : "";
-        }
-        const auto isAccepted = [](const auto& call) {
-            return StatusOf<UserInfoRoot>(call) == Envelope::Success;
-        };
-        return userInfo.size() >= 2 && std::ranges::none_of(userInfo, isAccepted) ? "the user's data" : "";
-    }
-
-    /// The status of a reply as the game reads it; none for a reply that it cannot read.
-    template <class Root>
-    static std::optional<int> StatusOf(const WatchedTransport::Call& call) {
-        if (!call.reply || !call.reply->IsSuccess())
-            return std::nullopt;
-        try {
-            Root root;
-            JsonHelper::Read(ReadEnvelope(call.reply->body, root)["data"], root.data);
-            return root.status;
-        } catch (const JsonError&) {
-            return std::nullopt;
-        }
     }
 
     void OnRunStarted() override {

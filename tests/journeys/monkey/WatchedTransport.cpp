@@ -3,8 +3,6 @@
 #include "platform/core/RunState.h"
 #include "platform/http/HttpExchange.h"
 
-#include <algorithm>
-
 namespace sorrelwick::test {
 
 WatchedTransport& WatchedTransport::Install() {
@@ -19,18 +17,9 @@ void WatchedTransport::Start(std::shared_ptr<HttpExchange> exchange) {
     if (url.starts_with("http") && !path.empty())
         paths.insert(path);
 
-    // The game server's replies are short; the pictures and downloads are not kept.
-    std::optional<std::size_t> call;
-    if (path.find("/api/") != path.npos) {
-        call = m_calls->size();
-        m_calls->push_back({path, {}});
-    }
     auto isDelivered = std::make_shared<bool>(false);
-    exchange->onComplete = [isDelivered, call, calls = m_calls,
-                            onComplete = exchange->onComplete](const HttpResponse& response) {
+    exchange->onComplete = [isDelivered, onComplete = exchange->onComplete](const HttpResponse& response) {
         *isDelivered = true;
-        if (call)
-            (*calls)[*call].reply = response;
         onComplete(response);
     };
     m_open.push_back({exchange, std::move(isDelivered)});
@@ -46,13 +35,6 @@ bool WatchedTransport::TakeAbandoned() {
         return true;
     });
     return isAnyAbandoned;
-}
-
-std::vector<WatchedTransport::Call> WatchedTransport::Calls(std::string_view path) const {
-    std::vector<Call> found;
-    std::ranges::copy_if(*m_calls, std::back_inserter(found),
-                         [&](const Call& call) { return call.path.ends_with(path); });
-    return found;
 }
 
 } // namespace sorrelwick::test

@@ -4,24 +4,17 @@
 #include "platform/http/HttpTransport.h"
 #include "platform/http/HttpWorker.h"
 
-#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 namespace sorrelwick::test {
 
-/// Carries the game's requests as usual, and keeps what the game's thread alone knows of them: which were
-/// sent, what came back, and which ones the game gave up before their replies came. Install one for each run,
-/// before the game sends anything.
+/// Carries the game's requests as usual, and keeps what the game's thread alone knows of them: where they
+/// went, and which ones the game gave up before their replies came. Install one for each run, before the game
+/// sends anything.
 class WatchedTransport final : public IHttpTransport {
 public:
-    /// A request to the game server, and its reply once the game has it.
-    struct Call {
-        std::string path;
-        std::optional<HttpResponse> reply;
-    };
-
     static WatchedTransport& Install();
 
     void Start(std::shared_ptr<HttpExchange> exchange) override;
@@ -30,8 +23,6 @@ public:
     /// Whether the game has closed a request without its reply since the last call, whose reply the server
     /// may be holding still.
     bool TakeAbandoned();
-    /// Those whose path ends so, oldest first.
-    std::vector<Call> Calls(std::string_view path) const;
 
     /// The paths of the requests to a server, in this run.
     std::set<std::string> paths;
@@ -43,7 +34,6 @@ private:
     };
 
     std::vector<Open> m_open;
-    std::shared_ptr<std::vector<Call>> m_calls = std::make_shared<std::vector<Call>>();
     HttpWorker m_worker;
 };
 
