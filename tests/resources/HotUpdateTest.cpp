@@ -152,8 +152,13 @@ TEST_F(HotUpdate, ARefusedConnectionIsRetriedAndKeepsWhatHasCome) {
     queue->Start();
     Wait(4);
     EXPECT_FALSE(queue->IsDone());
-    EXPECT_THAT(Errors(), AllOf(SizeIs(3), Each(HasSubstr("Error downloading [http://127.0.0.1:1/"))));
+    EXPECT_THAT(Errors(), AllOf(SizeIs(3), Each(HasSubstr("Error downloading [http://127.0.0.1:1/"))))
+        << "after 0, 1 and 3 s";
     EXPECT_EQ(Files::Size(TempFile()), half);
+
+    Reachability::Set(NetworkReachability::ViaCarrierDataNetwork);
+    Wait(1);
+    EXPECT_THAT(Errors(), SizeIs(1)) << "another network ends the wait of 4 s";
 }
 
 TEST_F(HotUpdate, EachFileWaitsLongerAfterEachFailureUpToHalfAMinute) {
