@@ -125,13 +125,23 @@ TEST_F(ObjectRecords, StartWithFirstRunValuesAndComeBackAsSaved) {
     EXPECT_EQ((AppDataHelper::GetController<int, PurseController>()), nullptr);
 }
 
-TEST_F(ObjectRecords, ThatCannotBeReadAreLoggedAndStartAfresh) {
-    for (const char* stored : {"", "null", "{broken", R"({"loads":5,"coins":[]})"}) {
+TEST_F(ObjectRecords, ThatCannotBeReadAreLoggedKeptBesideAndStartAfresh) {
+    const std::string copy = std::string(Purse::FullName) + ".bad";
+    for (const std::string stored : {"", "null", "{broken", R"({"loads":5,"coins":[]})"}) {
+        SCOPED_TRACE(stored);
         Store().SetString(Purse::FullName, stored);
-        EXPECT_EQ(LoadPurse().loadsSeen, 1) << stored;
+        EXPECT_EQ(LoadPurse().loadsSeen, 1);
         EXPECT_EQ(Store().GetString(Purse::FullName), R"({"coins":10,"loads":0})");
-        EXPECT_THAT(console.Take(LogType::Error), ElementsAre(HasSubstr("Sorrelwick.Test.Purse")));
+        EXPECT_EQ(Store().FindString(copy), stored.empty() ? std::nullopt : std::optional(stored))
+            << "an empty text keeps nothing, and each damage replaces the copy of the last";
+        EXPECT_THAT(console.Take(LogType::Error),
+                    ElementsAre(HasSubstr(stored.empty() ? std::string(Purse::FullName) : copy)));
     }
+
+    Store().Save();
+    Restart();
+    EXPECT_EQ(Store().GetString(copy), R"({"loads":5,"coins":[]})");
+    EXPECT_EQ(LoadPurse().loadsSeen, 1) << "the fresh record was saved with the copy";
 }
 
 TEST_F(ObjectRecords, WithAnAliasHaveTheirOwnKeyAndNeedNoLoadToSave) {

@@ -1,5 +1,6 @@
 #include "platform/core/RunState.h"
 #include "platform/http/Reachability.h"
+#include "platform/loop/FrameTime.h"
 #include "platform/storage/DiskSpace.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Folders.h"
@@ -149,10 +150,53 @@ TEST_F(HotUpdate, ARefusedConnectionIsRetriedAndKeepsWhatHasCome) {
     Assets::Settings().downloadURL = "http://127.0.0.1:1/";
     const auto queue = Assets::DownloadAll();
     queue->Start();
-    Step(4);
+    Wait(4);
     EXPECT_FALSE(queue->IsDone());
-    EXPECT_THAT(Errors(), AllOf(SizeIs(Ge(2)), Each(HasSubstr("Error downloading [http://127.0.0.1:1/"))));
+    EXPECT_THAT(Errors(), AllOf(SizeIs(3), Each(HasSubstr("Error downloading [http://127.0.0.1:1/"))))
+        << "after 0, 1 and 3 s";
     EXPECT_EQ(Files::Size(TempFile()), half);
+
+    Reachability::Set(NetworkReachability::ViaCarrierDataNetwork);
+    Wait(1);
+    EXPECT_THAT(Errors(), SizeIs(1)) << "another network ends the wait of 4 s";
+}
+
+TEST_F(HotUpdate, EachFileWaitsLongerAfterEachFailureUpToHalfAMinute) {
+    update.bundles = {{"a", {{"T/a", "a"}}}, {"b", {{"T/b", "b"}}}};
+    server->Publish(update.Files());
+    std::vector<double> errorTimes;
+    const auto noteErrors = [&] {
+        for (std::size_t count = Errors().size(); count > 0; --count)
+            errorTimes.push_back(FrameTime::UnscaledSinceStart());
+    };
+
+    // "a" fails seven times, and then "b" twice: its first wait owes nothing to those of "a".
+    server->Queue(std::vector(7, NotFound));
+    const auto queue = StartUpdate();
+    queue->maxDownloads = 1;
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            noteErrors();
+            return Files::Exists(Installed("a"));
+        },
+        100));
+    server->Queue({NotFound, NotFound});
+    ASSERT_TRUE(WaitUntil([&] {
+        noteErrors();
+        return queue->IsDone();
+    }));
+
+    const double waits[] = {1, 2, 4, 8, 16, 30, 30, 1};
+    ASSERT_EQ(errorTimes.size(), std::size(waits) + 1);
+    for (std::size_t index = 0; index < std::size(waits); ++index) {
+        SCOPED_TRACE(index);
+        const double gap = errorTimes[index + 1] - errorTimes[index];
+        EXPECT_GE(gap, waits[index]);
+        EXPECT_LE(gap, waits[index] + 0.2);
+    }
+    EXPECT_THAT(server->TakeRequests(), SizeIs(11)) << "no request while a file waits";
+    for (const auto& bundle : update.bundles)
+        EXPECT_EQ(Files::Read(Installed(bundle.name)), update.Files()[bundle.name]);
 }
 
 TEST_F(HotUpdate, TheNextStartFinishesWhatAKillInterrupted) {

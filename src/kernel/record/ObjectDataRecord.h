@@ -32,7 +32,8 @@ public:
     std::string KeyName() const override { return std::string(T::FullName) + m_alias; }
     const std::type_info& DataType() const override { return typeid(T); }
 
-    /// A stored text that cannot be read is logged, and the record starts afresh.
+    /// A stored text that cannot be read is logged and kept under the key followed by ".bad", where the next
+    /// damage of this record replaces it, and the record starts afresh.
     void LoadData() override {
         if (std::optional<T> stored = ReadStored()) {
             m_data = std::move(*stored);
@@ -60,14 +61,27 @@ private:
         const std::string key = KeyName();
         if (!Store().HasKey(key))
             return std::nullopt;
+        std::string failure = "it holds no object";
         try {
             if (std::optional<T> stored = Store().template GetObject<T>(key))
                 return stored;
-            Log::Error("Record '{0}' is empty.", key);
         } catch (const JsonError& error) {
-            Log::Error("Record '{0}' is malformed: {1}", key, error.what());
+            failure = error.what();
         }
+        SetDamagedAside(key, failure);
         return std::nullopt;
+    }
+
+    /// What could not be read may still be the player's only copy of it. The copy reaches the disk with the
+    /// next save, together with the fresh record that takes its place.
+    static void SetDamagedAside(const std::string& key, const std::string& failure) {
+        const std::string text = Store().GetString(key);
+        if (text.empty()) {
+            Log::Error("Record '{0}' is empty.", key);
+        } else {
+            Store().SetString(key + ".bad", text);
+            Log::Error("Record '{0}' is malformed, and is kept as '{0}.bad': {1}", key, failure);
+        }
     }
 
     void StartAfresh() {

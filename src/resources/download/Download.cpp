@@ -1,6 +1,7 @@
 #include "resources/download/Download.h"
 
 #include "platform/core/Console.h"
+#include "platform/loop/FrameTime.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Folders.h"
 #include "platform/storage/PlayerPreferences.h"
@@ -9,16 +10,24 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <fstream>
 
 namespace sorrelwick::bundles {
+namespace {
+
+constexpr double FirstRetryWait = 1;
+constexpr double LongestRetryWait = 30;
+
+} // namespace
 
 Download::Download(std::string url, std::string filename, std::string hash, std::int64_t len)
     : url(std::move(url)), filename(std::move(filename)), hash(std::move(hash)), len(len),
-      m_position(Files::Size(TempPath()).value_or(0)) {}
+      m_position(Files::Size(TempPath()).value_or(0)), m_nextWait(FirstRetryWait) {}
 
 void Download::Start() {
     m_transfer.Abort();
+    m_retryTime.reset();
     m_error.clear();
     m_wasCutOff = m_cannotBeStored = false;
     m_position = Files::Size(TempPath()).value_or(0);
@@ -37,7 +46,14 @@ void Download::Cancel(bool save) {
 
 void Download::Retry() {
     Cancel(m_wasCutOff);
-    Start();
+    m_position = Files::Size(TempPath()).value_or(0);
+    m_retryTime = FrameTime::UnscaledSinceStart() + m_nextWait;
+    m_nextWait = std::min(m_nextWait * 2, LongestRetryWait);
+}
+
+void Download::StartWhenDue() {
+    if (m_retryTime && FrameTime::UnscaledSinceStart() >= *m_retryTime)
+        Start();
 }
 
 bool Download::Finish() {

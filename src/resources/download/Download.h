@@ -2,6 +2,8 @@
 
 #include "platform/http/Http.h"
 
+#include <optional>
+
 namespace sorrelwick::bundles {
 
 /// One file on its way into the update folder. It grows in a temporary file named after its CRC, which
@@ -24,8 +26,15 @@ public:
     void UnPause() { Start(); }
     /// Stops the transfer, and deletes the temporary file unless it is to be saved.
     void Cancel(bool save);
-    /// Starts again after a failure: where the connection was lost, or else from the first byte.
+    /// Drops a failed attempt and waits before the next, which takes up where the connection was lost, or
+    /// else starts from the first byte. The first wait is a second, and each further failure of this file
+    /// doubles it, up to half a minute: a file that is not there is asked for every half minute, for as long
+    /// as it takes. A new download of it starts again with a second.
     void Retry();
+    /// Sends the attempt that `Retry` put off, once its wait is over.
+    void StartWhenDue();
+    /// Between `Retry` and the attempt that it put off. `UnPause` ends the wait at once.
+    bool IsWaiting() const { return m_retryTime.has_value(); }
 
     /// Checks and installs a download whose transfer has ended. False, with `Error` set, when it failed.
     bool Finish();
@@ -50,6 +59,9 @@ private:
     HttpTransfer m_transfer;
     std::string m_error;
     std::int64_t m_position;
+    /// On the unscaled clock of the frames.
+    std::optional<double> m_retryTime;
+    double m_nextWait;
     bool m_isFinished = false;
     bool m_wasCutOff = false;
     bool m_cannotBeStored = false;

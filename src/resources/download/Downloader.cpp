@@ -95,7 +95,9 @@ void Downloader::StartPrepared() {
 
 void Downloader::CollectFinished() {
     std::erase_if(m_progressing, [this](Download* download) {
-        if (!download->IsFinished())
+        if (download->IsWaiting())
+            download->StartWhenDue();
+        if (!download->IsFinished() || download->IsWaiting())
             return false;
         if (download->Finish())
             return true;

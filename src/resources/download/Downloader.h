@@ -5,9 +5,10 @@
 
 namespace sorrelwick::bundles {
 
-/// A queue of downloads, idle until `Start`. A file that fails to come is retried at once, for as long as it
-/// takes. One that the disk refuses is given up, since trying again at once would only fail again, and the
-/// queue ends with `onFailed` in place of `onFinished` once the other files are through.
+/// A queue of downloads, idle until `Start`. A file that fails to come is retried for as long as it takes,
+/// after a wait that grows with each failure of that file (see `Download::Retry`); while it waits, it keeps
+/// its place among the transfers. One that the disk refuses is given up, since trying again would only fail
+/// again, and the queue ends with `onFailed` in place of `onFinished` once the other files are through.
 class Downloader {
 public:
     /// Is given the position, the size and the speed, at most once in each `sampleTime`.
