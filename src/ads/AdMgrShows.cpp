@@ -58,8 +58,8 @@ AdListener Untracked(const RewardCallbacks& callbacks) {
 } // namespace
 
 void AdMgr::ShowSplashAd() {
-    // A trace: coming back to the game is no error.
-    Log::Write(LogLevel::Info, "ShowSplashAd");
+    // At the error level, so that the log of a released game still shows when splashes were asked for.
+    Log::Error("ShowSplashAd");
     if (!Bridge().HasInit() || !Accepts(AdKind::Splash) || IsQAMode())
         return;
     const AdTracker tracker(AdKind::Splash);

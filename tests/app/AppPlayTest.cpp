@@ -1,4 +1,5 @@
 #include "app/AppFixture.h"
+#include "kernel/log/Log.h"
 #include "platform/loop/FrameTime.h"
 
 namespace sorrelwick::test {
@@ -96,8 +97,10 @@ TEST_F(AppPlay, ASplashAdNeedsALossOfFocusAndSixSecondsSinceTheLast) {
         App().SetFocused(true);
         EXPECT_EQ(CallsWith("Splash") > before, resume.showsAd) << resume.secondsLater;
     }
-    // Coming back to the game is ordinary play.
-    EXPECT_THAT(console.Take(LogType::Error), ::testing::IsEmpty());
+    // Each splash is an error-level line, so that the game's own log keeps it.
+    ASSERT_EQ(Log::CurrentLogFilter(), LogFilter::logError);
+    EXPECT_THAT(console.Take(LogType::Error), ::testing::ElementsAre("ShowSplashAd", "ShowSplashAd_Gromore",
+                                                                     "ShowSplashAd", "ShowSplashAd_Gromore"));
 }
 
 } // namespace

@@ -28,27 +28,32 @@ protected:
     }
 };
 
-TEST_F(TaskWindows, GradesArePaidOnlyWhileThePoolHoldsFromOneTo299Yuan) {
+TEST_F(TaskWindows, AGradeIsRefusedOnlyFromAPoolKnownToHoldUnderOneOrOver299Yuan) {
     Start();
     CashMgr& cash = CashMgr::Instance();
     cash.FloatErrorCode(19);
     Wait(0.5);
     const std::string unavailable = player.Read("FloatMessage/Content");
 
+    // Before the user information has come the pool is unknown: the player is warned, and the server decides.
     const struct {
         std::optional<int> coupons;
         std::string message;
-    } cases[] = {{50'000, "提现池金额不足"}, {29'950'000, unavailable}, {std::nullopt, unavailable}};
+        int submits;
+    } cases[] = {{50'000, "提现池金额不足", 0}, {29'950'000, unavailable, 0}, {std::nullopt, unavailable, 1}};
     for (const auto& each : cases) {
+        SCOPED_TRACE(each.message);
         player.WaitUntilGone("FloatMessage/Content");
         if (each.coupons)
             ChangeAccount([&](server::Player& account) { account.coupons = *each.coupons; });
         else
             NetData::Instance().MsgReceive_UserInfo.Clear();
+        Server().ClearRequests();
         cash.OnClickTiXian_DengjiRenWu("a_grand_level_3", "id", {});
         WaitForFloat(each.message);
+        Wait(1);
+        EXPECT_EQ(Sent("submit/a_grand_level_3"), each.submits);
     }
-    EXPECT_EQ(Sent("submit/a_grand_level_3"), 0);
 }
 
 TEST_F(TaskWindows, ATakenGradeLeavesTheListButTheTopOneStays) {

@@ -153,19 +153,29 @@ TEST_F(Guides, ResumesAfterARestartAndFollowsEventsConditionsAndCalls) {
     EXPECT_EQ(FileBasedPrefs::GetInt("CurrentGuide"), 6) << "the last row has no successor";
 }
 
-TEST_F(Guides, ASecondGuideHasItsMaskAndItsHands) {
+TEST_F(Guides, HandEventsAreHeardFromInitialisationToTheFirstClose) {
     OpenShop();
-    for (int round = 0; round < 2; ++round) {
+    const struct {
+        const char* before;
+        Action leave;
+        bool showsAskedHand;
+    } rounds[] = {{"first guide", {}, true},
+                  {"after a close", [] { Guide().EndGuide(); }, false},
+                  {"after a dispose", [] { Guide().Dispose(); }, true}};
+    for (const auto& round : rounds) {
+        SCOPED_TRACE(round.before);
+        if (round.leave)
+            round.leave();
         Start(20);
         Guide().ForbidGoToSomeGuide(0);
         FrameworkBoot::Event().Fire<ShowGuideHandEventArgs>("Hand2RTop", "GuidedWindow", "Btn_Gift");
         player.Tap("mask");
-        EXPECT_EQ(Guide().Id(), 1) << round;
+        EXPECT_EQ(Guide().Id(), 1);
         EXPECT_FALSE(player.Sees("Hand2RTop"));
         FrameworkBoot::Event().Fire<ShowGuideHandEventArgs>("Hand2RTop", "GuidedWindow", "Btn_Gift");
         Step();
-        EXPECT_TRUE(player.Sees("Hand2RTop")) << round;
-        Guide().EndGuide();
+        EXPECT_EQ(player.Sees("Hand2RTop"), round.showsAskedHand);
+        EXPECT_TRUE(player.Sees("Hand")) << "the row's own hand";
     }
 }
 
@@ -177,17 +187,21 @@ TEST_F(Guides, StartsOnlyWhereItMay) {
     EXPECT_FALSE(Guide().IsStart() || Guide().CanStartGuide(0));
 }
 
-TEST_F(Guides, EveryWayOutClearsTheStepOnce) {
+TEST_F(Guides, EveryWayOutClearsTheStepOnceAndOnlyAClosePassesItsEndFunctionBy) {
     OpenShop();
-    const Action waysOut[] = {[] { Guide().EndGuide(); }, [] { Guide().Dispose(); },
-                              [] { Guide().NextTo(99, true); }};
-    for (const Action& leave : waysOut) {
+    const struct {
+        Action leave;
+        std::vector<std::string> calls;
+    } waysOut[] = {{[] { Guide().EndGuide(); }, {}},
+                   {[] { Guide().Dispose(); }, {"Finish 20"}},
+                   {[] { Guide().NextTo(99, true); }, {"Finish 20"}}};
+    for (const auto& [leave, calls] : waysOut) {
         Start(20);
         ASSERT_TRUE(WaitUntil([] { return !Voices().empty(); }));
         ASSERT_TRUE(IsRaised("Img_Hold"));
         leave();
         Guide().Dispose();
-        EXPECT_THAT(std::exchange(Guide().calls, {}), ElementsAre("Finish 20"));
+        EXPECT_EQ(std::exchange(Guide().calls, {}), calls);
         EXPECT_FALSE(IsRaised("Img_Hold") || IsOverlayOpen());
         EXPECT_THAT(Voices(), IsEmpty());
         EXPECT_EQ(FrameworkBoot::Event().Count(EventId<PaidEventArgs>()), 0);

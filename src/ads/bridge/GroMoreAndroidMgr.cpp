@@ -96,7 +96,7 @@ void GroMoreAndroidMgr::LoadRewardAd_Gromore(AdSlotEnum adSlot, const Action& su
 }
 
 void GroMoreAndroidMgr::ShowSplashAd_Gromore(const Action& onAdClicked, const AdShown& onAdShow) {
-    Log::Write(LogLevel::Info, "ShowSplashAd_Gromore");
+    Log::Error("ShowSplashAd_Gromore");
     const SplashAdInteractionCallback interaction{.onAdShow = onAdShow, .onAdClicked = onAdClicked};
     Call("ShowSplash", {m_proxies.ProxyOf(interaction)});
 }

@@ -71,11 +71,17 @@ std::vector<GetMoneyRenWu_ItemData> CashMgr::GetProduct_RenWu() const {
 void CashMgr::OnClickTiXian_DengjiRenWu(std::string_view key, std::string_view id, const Action& onSuccess) {
     const std::string poolText = NetData::Instance().PlayerAccountCoupon();
     const double pool = Money::ParseDecimal(poolText);
-    if (poolText.empty() || pool > LargestPool)
+    // Before the user information has come the pool is unknown: the player is warned, and the server decides.
+    if (poolText.empty()) {
         Flows::FloatUnavailable();
-    else if (pool < SmallestPool)
+    } else if (pool > LargestPool) {
+        Flows::FloatUnavailable();
+        return;
+    } else if (pool < SmallestPool) {
         FloatMessage::Show("提现池金额不足");
-    else if (const auto reply = RunState::Get<GradeClaim>().Begin(onSuccess))
+        return;
+    }
+    if (const auto reply = RunState::Get<GradeClaim>().Begin(onSuccess))
         HTTPNetMgr::Instance()->SendTaskSubmit_GrandLevelRequest(reply->onSuccess, reply->onFail, key, id);
 }
 

@@ -25,8 +25,14 @@ void GuideSystemBase::Init() {
 }
 
 void GuideSystemBase::Dispose() {
-    if (std::exchange(m_isInit, false))
-        EndGuide();
+    if (!std::exchange(m_isInit, false))
+        return;
+    // Disposing leaves the step as a step change does, end function included; closing alone does not.
+    if (const Ref<Run> run = m_run.get()) {
+        run->isLeavingStep = true;
+        Guarded([&] { ClearGuideLogic(true); });
+    }
+    EndGuide();
 }
 
 void GuideSystemBase::Start(int guideKey) {
@@ -44,7 +50,6 @@ bool GuideSystemBase::CanStartAt(const Row& row) {
 
 void GuideSystemBase::StartGuide(const Row& row) {
     Init();
-    ListenForHands(true);
     m_run = std::make_unique<Run>();
     m_startGuideKey = row->Id;
     SetCurrent(row);
@@ -149,7 +154,11 @@ void GuideSystemBase::CloseGuide() {
     if (!run)
         return;
     run->isLeavingStep = true;
-    Guarded([&] { ClearGuideLogic(true); });
+    // What the step set up ends with the guide, but its end function is for leaving the step.
+    Guarded([&] {
+        ClearReceieveCustomEvents();
+        ClearGuideLogic(false);
+    });
     if (!run)
         return;
     const Ref<GuideWindowBase> window = run->window;

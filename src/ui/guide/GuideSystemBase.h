@@ -46,7 +46,8 @@ public:
     /// Jumps, whatever the row says.
     virtual void ForbidGoToSomeGuide(int guideId) { NextGoToGuide(guideId, true); }
 
-    /// Ends the guide; the next start reads the saved progress again.
+    /// Leaves the step, end function included, and ends the guide; the next start reads the saved progress
+    /// and listens for hand events again.
     void Dispose();
 
     /// Each may veto one kind of trigger.
@@ -71,6 +72,7 @@ protected:
     /// These leave the step without asking any trigger. While it is being left they do nothing.
     void NextGuide();
     void NextGoToGuide(int guideId, bool isClearCustomEventsAndInvokeEndFunction);
+    /// These close the guide's windows and undo the step without calling its end function.
     void EndGuide();
     void CloseGuide();
     /// Undoes the step, if it has been entered and not yet undone.
@@ -88,6 +90,8 @@ protected:
         return std::any_cast<Event>(&m_receivedEvent);
     }
 
+    /// Hand events are heard from here to the first close: a guide started again before `Dispose` shows only
+    /// the hands that its rows name.
     virtual void OnInit() { ListenForHands(true); }
     /// The guide window is open, and the first step is about to be entered.
     virtual void OnStart() {}
