@@ -7,7 +7,6 @@
 namespace sorrelwick::test {
 namespace {
 
-constexpr auto Form = "YoungAgeLimitBindIDCardWindow";
 constexpr auto IdentityPath = "anti_addiction";
 
 /// Of a local time in the week from Monday 2 March 2026, in the test clock's zone.
@@ -79,52 +78,66 @@ TEST_F(Minors, TheRealNameFormChecksOnlyTheLengthAndSendsNothing) {
     EXPECT_TRUE(player.Saved<bool>("ID_IS_BIND"));
 }
 
-TEST_F(Minors, TheGateShowsTheOneNoticeThatFitsWhateverItShowedBefore) {
+TEST_F(Minors, TheGateShowsTheNoticeThatFitsAndKeepsTheWayOnOfAnEarlierNotice) {
     Start(false);
     const struct {
         int age, result;
         std::int64_t time;
         std::string notice;
-    } cases[] = {{18, 2, UnixSeconds(6, 12), "Go_Age16Limit"},
-                 {18, 2, UnixSeconds(4, 12), "Go_TimeLimitPanel"},
-                 {17, 1, UnixSeconds(6, 12), "Go_Age8Limit"}};
+    } cases[] = {{18, 2, UnixSeconds(4, 12), "Go_TimeLimitPanel"},
+                 {17, 1, UnixSeconds(6, 12), "Go_Age8Limit"},
+                 {18, 2, UnixSeconds(6, 12), "Go_Age16Limit"},
+                 // Outside the play time the notice comes without a way on, and keeps the last one.
+                 {18, 2, UnixSeconds(4, 12), "Go_Age16Limit"}};
     for (const auto& [age, result, time, notice] : cases) {
         UIManager::CloseIfOpen("YoungAgeLimitWindow", false);
         ServerSays(age, result, time);
         PassGate();
-        EXPECT_EQ(NoticesShown(), notice);
+        EXPECT_EQ(NoticesShown(), notice) << age << " " << time;
         player.Screenshot("minors_" + notice);
     }
     EXPECT_EQ(entries, 0);
+    player.TapWhenReady("Btn_Age16LimitOk");
+    EXPECT_EQ(entries, 1);
+
+    ServerSays(17, 1, UnixSeconds(4, 12));
+    PassGate();
+    EXPECT_EQ(NoticesShown(), "Go_Age8Limit");
     player.Tap("Btn_Age8LimitOk");
     EXPECT_TRUE(WaitForQuit());
 }
 
-TEST_F(Minors, TheGatesFormComesBackUntilTheServerKnowsThePlayer) {
+TEST_F(Minors, TheGatesFormCannotBeClosedAndItsButtonOnlyChecksThePlayerAgain) {
     Start(false);
-    const auto passForm = [this] {
-        player.PressBack();
-        player.Tap("Btn_OpenNameInput");
-        Submit("张三", "110101199003070000");
-        player.Tap("Btn_CheckDone");
-        Wait(0.5);
-    };
     PassGate();
-    passForm();
-    ASSERT_TRUE(UIManager::GetUI(Form));
+    player.PressBack();
+    player.Tap("Btn_OpenNameInput");
+    Wait(0.5);
+    player.Screenshot("real_name_gate");
+    EXPECT_FALSE(player.Sees("Btn_Close"));
+    Submit("张三", "110101199003070000");
 
     ServerSays(30, 2, UnixSeconds(6, 12));
-    passForm();
-    EXPECT_FALSE(UIManager::GetUI(Form));
-    player.Tap("Btn_Age16LimitOk");
+    player.Tap("Btn_CheckDone");
+    player.TapWhenReady("Btn_Age16LimitOk");
     EXPECT_EQ(entries, 1);
+    Wait(0.5);
+    player.Screenshot("real_name_gate_checked");
+    EXPECT_TRUE(player.Sees("Btn_CheckDone"));
+    EXPECT_FALSE(player.CanAnswer());
+
+    // While the server does not know the player, each check brings a fresh form.
+    ServerSays(30, 0);
+    player.Tap("Btn_CheckDone");
+    Wait(0.5);
+    EXPECT_TRUE(player.Sees("Btn_OpenNameInput"));
 
     ServerSays(30, 1);
     PassGate();
     EXPECT_EQ(entries, 2);
     YoungAgeMgr::Instance().OnGameCheckInfo();
     Wait(0.5);
-    EXPECT_TRUE(player.CanAnswer());
+    EXPECT_FALSE(UIManager::GetUI("YoungAgeLimitWindow"));
 }
 
 TEST_F(Minors, TheGateGivesUpAtTheThirdFailure) {

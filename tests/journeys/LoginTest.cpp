@@ -3,7 +3,6 @@
 #include "game/login/GetMoneyLoginWindow.h"
 #include "game/procedure/ProcedureLogin.h"
 #include "kernel/fsm/IFsmManager.h"
-#include "net/NetData.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Settings.h"
 #include "standins/base/Journal.h"
@@ -247,10 +246,32 @@ TEST_F(Login, OnlyTheValueOneAsksForALogin) {
     ExpectPlayWithoutLogin();
 }
 
-TEST_F(Login, ASwitchThatArrivesAtTheSecondAttemptOpensNoWindowOverTheQuiz) {
+TEST_F(Login, ASwitchThatArrivesAtTheSecondAttemptOpensTheLoginOverTheQuiz) {
     FailRemote("HaveLoginProcedure", 1);
-    ExpectPlayWithoutLogin();
-    EXPECT_EQ(NetData::Instance().HaveLoginProcedure(), 1);
+    ReachLogin();
+    player.WaitFor("Game_PlayWindow/Btn_1");
+    Wait(0.5);
+    player.Screenshot("login_over_quiz");
+    EXPECT_FALSE(player.CanAnswer());
+    const GameFsm& machine = *AppBoot::Fsm().GetFsm<GamePlayMgr>();
+    EXPECT_EQ(machine.CurrentState(), machine.GetState<GameProcedureLaunch>());
+    EXPECT_THAT(standins::Journal::CallsOf("oneKey"), Contains(HasSubstr("PreGetPhoneInfo")));
+
+    // The login is kept, but play has started already: the window stays until the back key.
+    const int userInfoSent = Sent("user/info");
+    player.Tap(PhoneButton);
+    player.TapWhenReady("OneKeyAuth/Btn_Allow");
+    Wait(1.5);
+    EXPECT_TRUE(player.Saved<bool>("Procedure_IsBindPhone"));
+    EXPECT_NE(Server().ReadPlayer().bindings.phone, "");
+    EXPECT_GT(Sent("user/info"), userInfoSent);
+    EXPECT_THAT(Events("login_"), Contains("login_OneKeyLoginSuccess"));
+    EXPECT_TRUE(player.Sees(WechatButton));
+    EXPECT_EQ(machine.CurrentState(), machine.GetState<GameProcedureLaunch>());
+
+    player.PressBack();
+    player.WaitForQuestion();
+    EXPECT_FALSE(player.Sees(WechatButton));
 }
 
 TEST_F(Login, WithoutThePhoneSwitchOneWindowOffersOnlyWechat) {

@@ -59,7 +59,8 @@ void YoungAgeLimitBindIDCardWindow::On_Btn_Check_Clicked() {
 }
 
 void YoungAgeLimitBindIDCardWindow::On_Btn_CheckDone_Clicked() {
-    Close();
+    // The play gate's form stays up while its next step checks the player again.
+    CloseSelfWinodw();
     m_onNextStep();
 }
 

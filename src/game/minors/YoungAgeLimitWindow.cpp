@@ -7,7 +7,9 @@ namespace sorrelwick {
 
 void YoungAgeLimitWindow::OnOpen() {
     UIAnimatedWindowBase::OnOpen();
-    m_toDoNextAction = OpenParam<Action>(0, {});
+    // An opening without an action leaves the one that an earlier opening gave.
+    if (HasOpenParam(0))
+        m_toDoNextAction = OpenParam<Action>(0);
 
     const bool isTooYoung = YoungAgeMgr::Instance().IsNotEnoughAge();
     SetActive("Go_Age8Limit", isTooYoung);

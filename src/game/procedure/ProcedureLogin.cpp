@@ -66,8 +66,9 @@ void ProcedureLogin::LoginWxOrPhone() {
 }
 
 void ProcedureLogin::OnLoginSwitchLoaded() {
-    // Play does not wait for a second attempt, whose answer then comes too late.
-    if (!IsWaiting() || NetData::Instance().HaveLoginProcedure() != 1)
+    // Play does not wait for a second attempt; when that one asks for a login, the window comes over the
+    // game.
+    if (NetData::Instance().HaveLoginProcedure() != 1)
         return GoToNext();
 
     VantleMgr::Instance()->LoadVantle_AutoReconnect_HavePhoneLogin({this, &ProcedureLogin::OpenLoginWindow},
@@ -79,7 +80,8 @@ void ProcedureLogin::OnLoginSwitchLoaded() {
 }
 
 void ProcedureLogin::OpenLoginWindow() {
-    if (IsWaiting() && !UIManager::GetUI<GetMoneyLoginWindow>())
+    // The phone switch reports each failed attempt, and it may do so after the player has logged in.
+    if (!LoginRecords::HasLoggedIn() && !UIManager::GetUI<GetMoneyLoginWindow>())
         UIManager::OpenUIWindow<GetMoneyLoginWindow>({this});
 }
 
