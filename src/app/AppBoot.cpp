@@ -88,6 +88,7 @@ void AppBoot::OnResSystemReady(const std::string& error) {
     if (!error.empty()) {
         Log::Error("updateAll： {0}", m_values->updateAll);
         Log::Error("初始化 资源系统 错误： {0}", error);
+        ReportStartFailure("游戏资源读取失败，无法启动游戏。请重新安装后再试。");
         return;
     }
     SpritePreloader::PreloadStartUp();

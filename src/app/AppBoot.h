@@ -94,6 +94,9 @@ public:
     void InitialUI();
     static void ProcedureLoadTableConfigOnEnter();
 
+    /// Tells the player that the start cannot go on. The one button and the back key both quit.
+    static void ReportStartFailure(std::string_view content);
+
     /// Destroys the object at the end of the frame. To end the game, use `ComponentBoot::Shutdown`.
     void Shutdown() { Object().Destroy(); }
 

@@ -1,4 +1,5 @@
 #include "app/AppBoot.h"
+#include "app/components/ComponentBoot.h"
 #include "economy/CashMgr.h"
 #include "game/GameCtr.h"
 #include "kernel/record/FileBasedPrefs.h"
@@ -23,6 +24,12 @@ void AppBoot::InitialUI() {
 void AppBoot::ReportSaveFailure() {
     MessageBox::Show("提示", "存储空间不足或不可写，游戏进度暂时无法保存。请清理空间后继续。", {}, "知道了",
                      {}, MessageBoxShowStyle::Title_Content_Ok);
+}
+
+void AppBoot::ReportStartFailure(std::string_view content) {
+    MessageBox::Show(
+        "提示", content, [](bool) { ComponentBoot::Shutdown(ShutdownType::Quit); }, "退出", {},
+        MessageBoxShowStyle::Title_Content_Ok);
 }
 
 std::string AppBoot::UIPath(std::string_view group, std::string_view name) {

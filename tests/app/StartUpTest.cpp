@@ -125,12 +125,29 @@ TEST_F(StartUp, WithoutTheVersionCheckTheLogoStaysUntilTheStart) {
     player.Screenshot("app_logo");
 }
 
-TEST_F(StartUp, AFailedResourceSystemStartsNoProcedure) {
-    Launch();
-    Assets::Settings().basePath = DataFolder() + "/nowhere/";
-    Wait(1);
-    EXPECT_THAT(console.Take(LogType::Error), Contains("updateAll： False"));
-    EXPECT_EQ(AppBoot::Fsm().Count(), 0);
+TEST_F(StartUp, AFailedResourceSystemStartsNoProcedureAndLeavesOnlyTheWayOut) {
+    for (const bool byBackKey : {false, true}) {
+        SCOPED_TRACE(byBackKey ? "back key" : "button");
+        Launch();
+        // No bundle can be read, so the notice cannot come from one.
+        Assets::Settings().basePath = DataFolder() + "/nowhere/";
+        player.WaitUntil("the notice", [] { return Player::CanTap("MessageBox/Ok"); });
+        EXPECT_EQ(player.Read("MessageBox/Title"), "提示");
+        EXPECT_EQ(player.ReadMessageBox(), "游戏资源读取失败，无法启动游戏。请重新安装后再试。");
+        EXPECT_EQ(player.Read("MessageBox/Ok"), "退出");
+        EXPECT_FALSE(player.Sees("MessageBox/No"));
+        EXPECT_THAT(console.Take(LogType::Error), Contains("updateAll： False"));
+        EXPECT_EQ(AppBoot::Fsm().Count(), 0);
+        Wait(1);
+        player.Screenshot("app_resources_failed");
+
+        if (byBackKey)
+            player.PressBack();
+        else
+            player.AnswerMessageBox(true);
+        ASSERT_TRUE(WaitForQuit());
+        Restart();
+    }
 }
 
 TEST_F(StartUp, PermissionsAreAskedForAfterConsentAndARefusalStopsNothing) {

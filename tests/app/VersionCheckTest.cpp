@@ -219,16 +219,23 @@ TEST_F(VersionCheck, AnUpdateThatWasPutOffDoesNotKeepTheNextStartFromItsWindows)
     EXPECT_TRUE(player.Sees("CheckVersionWindow"));
 }
 
-TEST_F(VersionCheck, AMainSceneThatFailsToLoadKeepsTheGateShut) {
+TEST_F(VersionCheck, AMainSceneThatFailsToLoadIsReportedAndTheBackKeyQuits) {
     Publish([](bundles::Versions& versions) {
         std::erase_if(versions.assets,
                       [](const bundles::AssetRef& asset) { return asset.name == "Main.scene"; });
     });
-    player.TapWhenReady(Agree);
+    EXPECT_EQ(WaitForQuestion(), "游戏场景加载失败，无法进入游戏。请重新启动或重新安装游戏。");
+    EXPECT_EQ(player.Read("MessageBox/Title"), "提示");
+    EXPECT_EQ(player.Read("MessageBox/Ok"), "退出");
+    EXPECT_FALSE(player.Sees("MessageBox/No"));
+    EXPECT_THAT(console.Take(LogType::Error), Contains(HasSubstr("Can not load the main scene")));
+    // Consent may still be asked for behind it, but the game cannot start.
     Wait(5);
     EXPECT_FALSE(HasStarted());
-    EXPECT_THAT(console.Take(LogType::Error), Contains(HasSubstr("Can not load the main scene")));
-    player.Screenshot("app_check_version");
+    player.Screenshot("app_scene_failed");
+
+    player.PressBack();
+    ASSERT_TRUE(WaitForQuit());
 }
 
 } // namespace

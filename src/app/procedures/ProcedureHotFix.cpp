@@ -36,6 +36,7 @@ Routine ProcedureHotFix::EnterMainScene() {
     }
     if (!load->Error().empty()) {
         Log::Error("Can not load the main scene: {0}", load->Error());
+        AppBoot::ReportStartFailure("游戏场景加载失败，无法进入游戏。请重新启动或重新安装游戏。");
         co_return;
     }
     OnProgress(1);

@@ -3,6 +3,7 @@
 #include "kernel/FrameworkException.h"
 #include "platform/pool/PoolGroup.h"
 #include "resources/Assets.h"
+#include "resources/Resources.h"
 #include "ui/window/UIManager.h"
 
 namespace sorrelwick {
@@ -59,14 +60,18 @@ Popup* PopupPool::TakeHidden() {
 SceneObject& PopupPool::Instantiate() {
     UIManager::Init();
     const AssetRequestPtr request = Assets::LoadAsset<Template>(UIManager::TemplatePath(m_name));
-    const auto source = request->Asset<Template>();
+    auto source = request->Asset<Template>();
+    const bool isFromBundle = source != nullptr;
+    if (!isFromBundle)
+        source = Resources::Load<Template>("UI/" + m_name);
     if (!source)
         throw FrameworkException("{0} can not be loaded: {1}", m_name, request->Error());
     if (!m_root)
         m_root = SceneObject::Create(m_name + "Root", &UIManager::UIPoolGroup().Root());
     SceneObject& instance = source->Instantiate(m_root.Get());
     instance.SetActive(false);
-    request->Require(instance);
+    if (isFromBundle)
+        request->Require(instance);
     return instance;
 }
 

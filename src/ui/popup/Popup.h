@@ -22,7 +22,9 @@ private:
     bool m_isVisible = false;
 };
 
-/// The instances of one popup template, under the object "<name>Root". Each is either shown or hidden.
+/// The instances of one popup template, under the object "<name>Root". Each is either shown or hidden. Where
+/// the bundles cannot give the template, as when the resource system could not start, a built-in one of the
+/// same name ("UI/<name>") stands in, so that the game can still tell the player why it stops.
 class PopupPool {
 public:
     explicit PopupPool(std::string templateName) : m_name(std::move(templateName)) {}
